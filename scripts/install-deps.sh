@@ -16,6 +16,9 @@ packages=(
   # Japanese and Korean (WenQuanYi Micro Hei, 5 MB) and Arabic and Hebrew
   # (DejaVu Sans); emoji in colour (Noto Color Emoji, 10 MB).
   fonts-wqy-microhei fonts-dejavu-core fonts-noto-color-emoji
+  # Unicode's test of the bidirectional algorithm (BidiCharacterTest.txt),
+  # whose sequences a long paragraph's pieces are checked against.
+  unicode-data
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
   # The keychain's tests run a stand-in Secret Service written with these.
   python3-dbus python3-gi

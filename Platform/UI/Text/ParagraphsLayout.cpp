@@ -249,8 +249,13 @@ std::int64_t unitsOf(FriBidiChar character) {
 // first, so that its letters run as they do there.
 class OpenControls {
  public:
-  OpenControls(const std::u16string& units, std::int64_t start, std::int64_t end, bool rightToLeft)
+  // `levels` are those one layout of the whole paragraph from `start` to
+  // `end` gives it.
+  OpenControls(const std::u16string& units, std::int64_t start, std::int64_t end, bool rightToLeft,
+               const std::vector<FriBidiLevel>& levels)
       : units_(units),
+        levels_(levels),
+        start_(start),
         at_(start),
         end_(end),
         level_(rightToLeft ? 1 : 0),
@@ -259,19 +264,30 @@ class OpenControls {
 
   // What a stretch from `location` to `to` opens with: the controls open
   // there, the earliest first (a first-strong isolate as the direction it
-  // took), then, where its first characters take their direction from
-  // those before them (digits, signs), a mark of that direction.
-  // `location` never goes back.
-  std::u16string at(std::int64_t location, std::int64_t to) {
+  // took), and among them the brackets open there that a closing one may
+  // pair with, then, where its first characters take their direction from
+  // those before them (digits, signs), a mark of that direction: the
+  // controls and brackets first, the mark (none: 0) second. `location`
+  // never goes back; it may be asked about again, for `everyPastDeepest`.
+  std::pair<std::u16string, char16_t> at(std::int64_t location, std::int64_t to,
+                                         bool everyPastDeepest = false) {
     while (at_ < location) step();
     std::u16string opening;
-    for (const Open& open : open_) opening += open.control;
+    for (const Open& open : open_) {
+      addBrackets(opening, open.outerBrackets, open.outerFull);
+      opening += open.control;
+    }
     // Those past the deepest, counted so that the closing ones after them
     // close them first: an embedding or an isolate opened at the deepest
     // levels opens nothing again. One more than the stretch closes is as
-    // many as it tells apart, so that thousands of them open no stretch.
+    // many as it tells apart, so that thousands of them open no stretch;
+    // but fribidi resolves the text in isolates past the deepest otherwise
+    // past as many again as it keeps (brackets there pair otherwise):
+    // `everyPastDeepest`, all of them.
     std::int64_t closingEmbeddings = 0, closingIsolates = 0;
-    for (std::int64_t at = location; at < to; ++at) {
+    if (everyPastDeepest)
+      closingEmbeddings = closingIsolates = overflowEmbeddings_ + overflowIsolates_;
+    for (std::int64_t at = location; at < to && !everyPastDeepest; ++at) {
       closingEmbeddings += units_[static_cast<std::size_t>(at)] == u'\u202C';
       closingIsolates += units_[static_cast<std::size_t>(at)] == u'\u2069';
     }
@@ -281,23 +297,40 @@ class OpenControls {
     opening.append(
         static_cast<std::size_t>(std::min<std::int64_t>(overflowIsolates_, closingIsolates + 1)),
         u'\u2066');
+    addBrackets(opening, brackets_, bracketsFull_);
     // The last strong direction before it in its level's run, or where
     // none, the run's start's: that of the higher level on either side.
     const FriBidiCharType before =
         lastLevel_ == level_ ? strong_ : directionOf(std::max(level_, lastLevel_));
+    char16_t mark = 0;
     if (override_ == FRIBIDI_TYPE_ON && location < end_ && before != directionOf(level_) &&
         !FRIBIDI_IS_LETTER(fribidi_get_bidi_type(codePointAt(units_, location)))) {
-      opening += before == FRIBIDI_TYPE_AL    ? u'\u061C'
-                 : before == FRIBIDI_TYPE_RTL ? u'\u200F'
-                                              : u'\u200E';
+      mark = before == FRIBIDI_TYPE_AL    ? u'\u061C'
+             : before == FRIBIDI_TYPE_RTL ? u'\u200F'
+                                          : u'\u200E';
     }
-    return opening;
+    return {opening, mark};
   }
+
+  // Whether embeddings or isolates past the deepest are open where it was
+  // last asked about.
+  bool pastDeepest() const { return overflowEmbeddings_ + overflowIsolates_ > 0; }
 
  private:
   // The deepest level of embedding: controls past it open nothing, and
   // the closing ones they are matched with close nothing either.
   static constexpr int kDeepest = FRIBIDI_BIDI_MAX_EXPLICIT_LEVEL;
+  // An opening bracket a closing one after it may still pair with, and
+  // the level of the run it is in.
+  struct Bracket {
+    FriBidiBracketType id;
+    FriBidiChar character;
+    std::int64_t at;
+    int level;
+  };
+  // The most brackets the algorithm keeps open in a run: past them it
+  // pairs no more.
+  static constexpr std::size_t kDeepestBrackets = 63;
   struct Open {
     char16_t control;  // an isolate's as the direction it took
     bool isolate;
@@ -306,7 +339,62 @@ class OpenControls {
     FriBidiCharType override;
     FriBidiCharType strong;
     int lastLevel;
+    // An isolate's: those open in the run around it, which go on after it,
+    // and whether more were open there than the algorithm keeps.
+    std::vector<Bracket> outerBrackets = {};
+    bool outerFull = false;
   };
+
+  // Each of `brackets` as one layout of the whole pairs and resolves it:
+  // where the pair takes the direction against its level's, after a mark
+  // of that direction (the one before it then), and in any case with a
+  // mark of its direction after it, which the pair then holds.
+  // Where more were open than the algorithm keeps, it pairs none after
+  // them: more open brackets than it keeps, then, so that it pairs none in
+  // the stretch either.
+  void addBrackets(std::u16string& opening, const std::vector<Bracket>& brackets, bool full) const {
+    if (full) opening.append(kDeepestBrackets + 1, u'(');
+    for (const Bracket& bracket : brackets) {
+      const bool rightToLeft = levels_[static_cast<std::size_t>(bracket.at - start_)] % 2;
+      const char16_t mark = rightToLeft ? u'\u200F' : u'\u200E';
+      if (rightToLeft != (bracket.level % 2 == 1)) opening += mark;
+      if (bracket.character > 0xFFFF) {
+        opening += static_cast<char16_t>(0xD800 + ((bracket.character - 0x10000) >> 10));
+        opening += static_cast<char16_t>(0xDC00 + ((bracket.character - 0x10000) & 0x3FF));
+      } else {
+        opening += static_cast<char16_t>(bracket.character);
+      }
+      opening += mark;
+    }
+  }
+
+  // A bracket (kept by the algorithm, of no overridden direction) at the
+  // current level's run: an opening one opens, a closing one closes the
+  // last of its kind open and those opened after it.
+  void pair(FriBidiChar character, std::int64_t at) {
+    if (bracketsFull_) return;
+    const FriBidiBracketType bracket = fribidi_get_bracket(character);
+    if (bracket == FRIBIDI_NO_BRACKET) return;
+    const FriBidiBracketType id = FRIBIDI_BRACKET_ID(bracket);
+    if (FRIBIDI_IS_BRACKET_OPEN(bracket)) {
+      if (brackets_.size() == kDeepestBrackets) {
+        bracketsFull_ = true;
+        brackets_.clear();
+      } else {
+        brackets_.push_back({id, character, at, level_});
+      }
+      return;
+    }
+    const auto match = std::find_if(brackets_.rbegin(), brackets_.rend(),
+                                    [id](const Bracket& open) { return open.id == id; });
+    if (match != brackets_.rend()) brackets_.erase(std::prev(match.base()), brackets_.end());
+  }
+
+  // A run of another level begins: none of the brackets open pair on.
+  void newRun() {
+    brackets_.clear();
+    bracketsFull_ = false;
+  }
 
   static FriBidiCharType directionOf(int level) {
     return level % 2 ? FRIBIDI_TYPE_RTL : FRIBIDI_TYPE_LTR;
@@ -320,6 +408,7 @@ class OpenControls {
 
   void step() {
     const FriBidiChar character = codePointAt(units_, at_);
+    const std::int64_t here = at_;
     at_ += unitsOf(character);
     const FriBidiCharType type = fribidi_get_bidi_type(character);
     if (type == FRIBIDI_TYPE_LRE || type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_LRO ||
@@ -329,6 +418,7 @@ class OpenControls {
         open_.push_back(
             {static_cast<char16_t>(character), false, level_, override_, strong_, lastLevel_});
         level_ = level;
+        newRun();
         override_ = type == FRIBIDI_TYPE_LRO   ? FRIBIDI_TYPE_LTR
                     : type == FRIBIDI_TYPE_RLO ? FRIBIDI_TYPE_RTL
                                                : FRIBIDI_TYPE_ON;
@@ -343,6 +433,7 @@ class OpenControls {
         --overflowEmbeddings_;
       } else if (!open_.empty() && !open_.back().isolate) {
         close();
+        newRun();
       }
     } else if (type == FRIBIDI_TYPE_PDI) {
       // The last isolate, with all opened within it.
@@ -369,12 +460,14 @@ class OpenControls {
         return;
       }
       ++validIsolates_;
-      open_.push_back(
-          {rightToLeft ? u'\u2067' : u'\u2066', true, level_, override_, strong_, lastLevel_});
+      open_.push_back({rightToLeft ? u'\u2067' : u'\u2066', true, level_, override_, strong_,
+                       lastLevel_, std::move(brackets_), bracketsFull_});
       level_ = level;
+      newRun();
       override_ = FRIBIDI_TYPE_ON;
     } else if (!FRIBIDI_IS_EXPLICIT_OR_BN(type)) {
       pass(type, true);
+      if (type == FRIBIDI_TYPE_ON && override_ == FRIBIDI_TYPE_ON) pair(character, here);
     }
   }
 
@@ -395,6 +488,8 @@ class OpenControls {
     if (open.isolate) {
       strong_ = open.strong;
       lastLevel_ = open.lastLevel;
+      brackets_ = open.outerBrackets;
+      bracketsFull_ = open.outerFull;
     }
     open_.pop_back();
   }
@@ -420,9 +515,15 @@ class OpenControls {
   }
 
   const std::u16string& units_;
+  const std::vector<FriBidiLevel>& levels_;
+  std::int64_t start_;
   std::int64_t at_;
   std::int64_t end_;
   std::vector<Open> open_;
+  // The brackets open in the current level's run, and whether more were
+  // open than the algorithm keeps.
+  std::vector<Bracket> brackets_;
+  bool bracketsFull_ = false;
   int level_;
   FriBidiCharType override_ = FRIBIDI_TYPE_ON;
   int overflowEmbeddings_ = 0;
@@ -435,7 +536,10 @@ class OpenControls {
 };
 
 // The size of the font a stretch's opening controls and joiner are in.
-constexpr CGFloat kOpeningSize = 1;
+constexpr CGFloat kOpeningSize = 1.0 / 1024;
+// The alpha of the colour the closing brackets after a stretch are drawn
+// in: the least Pango draws in (none stands for opaque).
+constexpr CGFloat kUnseenAlpha = 1.0 / 65535;
 
 // How many characters before a line's start the shaper sees, where one
 // layout breaks a line inside a run: a letter joins one among them alone.
@@ -463,6 +567,115 @@ bool joinsAcross(const std::u16string& units, std::int64_t at, std::int64_t from
     if (!FRIBIDI_IS_JOIN_SKIPPED(next)) return FRIBIDI_JOINS_RIGHT(next);
   }
   return false;
+}
+
+// The levels the bidirectional algorithm resolves for the characters of
+// `units` as one paragraph running right to left or not, as Pango
+// resolves them where it lays the text out (fribidi, brackets paired by
+// their types): one for each UTF-16 unit.
+std::vector<FriBidiLevel> resolvedLevels(const std::u16string& units, bool rightToLeft) {
+  const auto length = static_cast<std::int64_t>(units.size());
+  std::vector<FriBidiCharType> types;
+  std::vector<FriBidiBracketType> brackets;
+  types.reserve(units.size());
+  brackets.reserve(units.size());
+  // Text left to right without a letter or digit of the other direction,
+  // or a control, is all at the first level: the algorithm is not run.
+  bool mixed = rightToLeft;
+  for (std::int64_t at = 0; at < length;) {
+    const FriBidiChar character = codePointAt(units, at);
+    at += unitsOf(character);
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    mixed = mixed || FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type) || FRIBIDI_IS_EXPLICIT(type) ||
+            FRIBIDI_IS_ISOLATE(type) || type == FRIBIDI_TYPE_AN;
+    types.push_back(type);
+    brackets.push_back(type == FRIBIDI_TYPE_ON ? fribidi_get_bracket(character)
+                                               : FRIBIDI_NO_BRACKET);
+  }
+  if (!mixed) return std::vector<FriBidiLevel>(units.size(), 0);
+  std::vector<FriBidiLevel> levels(types.size());
+  FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+  if (!types.empty()) {
+    // Its most level, which Pango reads only to reorder lines.
+    (void)fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(),
+                                              static_cast<FriBidiStrIndex>(types.size()),
+                                              &direction, levels.data());
+  }
+  std::vector<FriBidiLevel> ofUnits(units.size());
+  for (std::int64_t at = 0, index = 0; at < length; ++index) {
+    const std::int64_t next = at + unitsOf(codePointAt(units, at));
+    for (; at < next; ++at)
+      ofUnits[static_cast<std::size_t>(at)] = levels[static_cast<std::size_t>(index)];
+  }
+  return ofUnits;
+}
+
+// What closes the bracket pairs a stretch of the paragraph from `from` to
+// `to` cuts at its end: for each opening bracket in it not closed in it,
+// the innermost first, a mark of the direction the pair takes in the
+// whole paragraph (`levels`, from `start`), which a pair holding it
+// takes, and its closing bracket. Paired as the algorithm pairs them, at
+// most 63 open at once.
+std::u16string closingBrackets(const std::u16string& units, std::int64_t from, std::int64_t to,
+                               const std::vector<FriBidiLevel>& levels, std::int64_t start) {
+  struct Opening {
+    FriBidiBracketType id;
+    FriBidiChar character;
+    std::int64_t at;
+  };
+  constexpr std::size_t kDeepestPairs = 63;
+  std::vector<Opening> open;
+  for (std::int64_t at = from; at < to;) {
+    const FriBidiChar character = codePointAt(units, at);
+    const std::int64_t here = at;
+    at += unitsOf(character);
+    if (fribidi_get_bidi_type(character) != FRIBIDI_TYPE_ON) continue;
+    const FriBidiBracketType bracket = fribidi_get_bracket(character);
+    if (bracket == FRIBIDI_NO_BRACKET) continue;
+    const FriBidiBracketType id = FRIBIDI_BRACKET_ID(bracket);
+    if (FRIBIDI_IS_BRACKET_OPEN(bracket)) {
+      if (open.size() == kDeepestPairs) break;
+      open.push_back({id, character, here});
+      continue;
+    }
+    const auto match = std::find_if(open.rbegin(), open.rend(),
+                                    [id](const Opening& opening) { return opening.id == id; });
+    if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
+  }
+  std::u16string closing;
+  for (auto opening = open.rbegin(); opening != open.rend(); ++opening) {
+    closing += levels[static_cast<std::size_t>(opening->at - start)] % 2 ? u'\u200F' : u'\u200E';
+    FriBidiChar closer = opening->character;
+    fribidi_get_mirror_char(opening->character, &closer);
+    if (closer > 0xFFFF) {
+      closing += static_cast<char16_t>(0xD800 + ((closer - 0x10000) >> 10));
+      closing += static_cast<char16_t>(0xDC00 + ((closer - 0x10000) & 0x3FF));
+    } else {
+      closing += static_cast<char16_t>(closer);
+    }
+  }
+  return closing;
+}
+
+// How many of the characters of a stretch laid out as `text` in the
+// paragraph's direction, `length` of them from `shift` on, take the levels
+// the whole paragraph gives them (`levels`, from `first` on) before one
+// does not; those the algorithm passes over (controls of embeddings and
+// overrides, zero-width ones), which draw nothing, left out.
+std::int64_t levelsAgree(const std::u16string& text, bool rightToLeft, std::int64_t shift,
+                         std::int64_t length, const std::vector<FriBidiLevel>& levels,
+                         std::int64_t first) {
+  const std::vector<FriBidiLevel> own = resolvedLevels(text, rightToLeft);
+  for (std::int64_t at = 0; at < length; ++at) {
+    if (own[static_cast<std::size_t>(shift + at)] == levels[static_cast<std::size_t>(first + at)]) {
+      continue;
+    }
+    const char16_t unit = text[static_cast<std::size_t>(shift + at)];
+    if (unit >= 0xD800 && unit <= 0xDFFF) return at;
+    const FriBidiCharType type = fribidi_get_bidi_type(unit);
+    if (!FRIBIDI_IS_EXPLICIT_OR_BN(type) && !FRIBIDI_IS_ISOLATE(type)) return at;
+  }
+  return length;
 }
 
 }  // namespace
@@ -568,9 +781,78 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     // where one layout joins the two (a word longer than a line, of
     // letters that join on either side). None draws anything; the piece's
     // offsets leave them out.
-    OpenControls controls(units, start, end, rightToLeft);
+    // The levels one layout of the whole paragraph gives its characters,
+    // resolved once: a stretch's mark of direction is the one with which
+    // its characters take them furthest, and a stretch that cuts bracket
+    // pairs at its end closes them where that brings them further (each
+    // pair with a mark of the direction it takes, so that it takes it in
+    // the stretch too), in a font smaller than any, drawn in no colour.
+    const std::vector<FriBidiLevel> levels = resolvedLevels(
+        units.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)),
+        rightToLeft);
+    OpenControls controls(units, start, end, rightToLeft, levels);
     const auto inContext = [&](std::int64_t from, std::int64_t to) {
-      std::u16string before = controls.at(from, to);
+      auto [opening, mark] = controls.at(from, to);
+      std::u16string before = std::move(opening);
+      const std::u16string closers =
+          to < end ? closingBrackets(units, from, to, levels, start) : std::u16string();
+      // What the stretch is closed with, in its order: the brackets it
+      // leaves open, then a mark of the direction after it (none: 0).
+      struct Closing {
+        bool brackets = false;
+        char16_t mark = 0;
+      };
+      const auto closed = [&](const Closing& closing) {
+        std::u16string after = closing.brackets ? closers : std::u16string();
+        if (closing.mark) after += closing.mark;
+        return after;
+      };
+      const auto agreeingAfter = [&](const std::u16string& opened, char16_t withMark,
+                                     const Closing& closing) {
+        std::u16string laidOut = opened;
+        if (withMark) laidOut += withMark;
+        const auto shift = static_cast<std::int64_t>(laidOut.size());
+        laidOut.append(units, static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+        laidOut += closed(closing);
+        return levelsAgree(laidOut, rightToLeft, shift, to - from, levels, from - start);
+      };
+      const auto agreeing = [&](char16_t withMark, const Closing& closing) {
+        return agreeingAfter(before, withMark, closing);
+      };
+      // The mark first, then how it is closed: the mark bears on its first
+      // characters, the closing on its last.
+      char16_t chosen = mark;
+      Closing closing;
+      std::int64_t furthest = agreeing(mark, closing);
+      if (furthest < to - from) {
+        std::u16string every;
+        if (controls.pastDeepest()) every = controls.at(from, to, true).first;
+        for (const bool everyOpen : {false, true}) {
+          if (everyOpen && every.empty()) break;
+          for (const char16_t other : {mark, char16_t{0}, u'\u200E', u'\u200F', u'\u061C'}) {
+            if (!everyOpen && other == mark) continue;
+            if (const std::int64_t agree =
+                    agreeingAfter(everyOpen ? every : before, other, closing);
+                agree > furthest) {
+              furthest = agree;
+              chosen = other;
+              if (everyOpen) before = every;
+            }
+          }
+        }
+      }
+      for (const bool brackets : {false, true}) {
+        if (to == end || (brackets && closers.empty())) break;
+        for (const char16_t after : {char16_t{0}, u'\u200E', u'\u200F'}) {
+          if (furthest == to - from) break;
+          if (!brackets && !after) continue;
+          if (const std::int64_t agree = agreeing(chosen, {brackets, after}); agree > furthest) {
+            furthest = agree;
+            closing = {brackets, after};
+          }
+        }
+      }
+      if (chosen) before += chosen;
       if (from > start && joinsAcross(units, from, start, end, true)) before += u'\u200D';
       NSMutableAttributedString text;
       if (!before.empty()) {
@@ -579,6 +861,7 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
         // of their own, and the line stays as high as the letters make it.
         Attributes opening = runs.at(from);
         opening[Key::font] = UIFont::systemFont(kOpeningSize);
+        opening[Key::foregroundColor] = UIColor(0, 0, 0, kUnseenAlpha);
         text.append(NSAttributedString(utf8FromUTF16(before), opening));
       }
       text.append(runs.stretch(from, to));
@@ -588,6 +871,12 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
         Attributes closing = runs.at(to - 1);
         closing[Key::font] = UIFont::systemFont(kOpeningSize);
         text.append(NSAttributedString("\u200D", closing));
+      }
+      if (const std::u16string after = closed(closing); !after.empty()) {
+        Attributes unseen = runs.at(to - 1);
+        unseen[Key::font] = UIFont::systemFont(kOpeningSize);
+        unseen[Key::foregroundColor] = UIColor(0, 0, 0, kUnseenAlpha);
+        text.append(NSAttributedString(utf8FromUTF16(after), unseen));
       }
       return std::pair{inOwnStyle(NSAttributedString(text)),
                        static_cast<std::int64_t>(before.size())};

@@ -24,8 +24,11 @@ class CGContext;
 // before the last are the piece's and the last begins the next stretch;
 // its lines come out as the paragraph's own, each stretch laid out in the
 // paragraph's direction whichever way its own first letters run, opened
-// by the bidirectional controls open at its start and, inside a word of
-// letters that join, by a joiner. A stretch that comes out as one line,
+// by the bidirectional controls and brackets open at its start, a mark of
+// the direction before it and, inside a word of letters that join, by a
+// joiner, and closed by the brackets it leaves open: chosen so that its
+// characters take the levels the bidirectional algorithm gives them in the
+// whole paragraph, resolved once. A stretch that comes out as one line,
 // whose line may go on past it (words of letters with dozens of marks
 // each), is laid out again from more until a line ends within it; but not
 // over a character longer than a stretch (thousands of marks on one

@@ -88,6 +88,18 @@ struct PresetBreaks {
   bool rightToLeft = false;
 };
 
+// Whether two fonts are of one family (bold and italic faces of one font
+// are as high as it).
+bool sameFamily(const PangoFont* one, const PangoFont* other) {
+  if (one == other) return true;
+  if (!one || !other) return false;
+  const UniquePangoFontDescription first(pango_font_describe(const_cast<PangoFont*>(one)));
+  const UniquePangoFontDescription second(pango_font_describe(const_cast<PangoFont*>(other)));
+  const char* a = pango_font_description_get_family(first.get());
+  const char* b = pango_font_description_get_family(second.get());
+  return a && b && std::strcmp(a, b) == 0;
+}
+
 // Words broken between their letters and white space hanging past a line
 // no longer than this are left to Pango's wrap, as cheap as the rest of the
 // text's there: ordinary text breaks as it always has.
@@ -115,6 +127,10 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     return static_cast<int>(std::lower_bound(byteOf.begin(), byteOf.end(), byte) - byteOf.begin());
   };
   std::vector<int> advance(static_cast<std::size_t>(characters), 0);
+  // Each character's font: a space drawn in another family than the
+  // character before it (after emoji) makes its line as high as both
+  // together, which a line feed in its place would not.
+  std::vector<const PangoFont*> fontOf(static_cast<std::size_t>(characters), nullptr);
   std::vector<int> runWidths;
   std::vector<int> tabs;
   const auto textLength = static_cast<int>(std::strlen(utf8));
@@ -148,6 +164,8 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       pango_glyph_item_get_logical_widths(glyphs, utf8, runWidths.data());
       std::copy(runWidths.begin(), runWidths.end(),
                 advance.begin() + characterAt(glyphs->item->offset));
+      std::fill_n(fontOf.begin() + characterAt(glyphs->item->offset), glyphs->item->num_chars,
+                  glyphs->item->analysis.font);
     }
     const int begin = characterAt(line->start_index);
     const int end = characterAt(line->start_index + line->length);
@@ -276,8 +294,10 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       std::int64_t measured = widthTo(start, fits);
       if (!attrs[fits - 1].is_white) {
         found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
-      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' ||
-                 utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == '\t') {
+      } else if ((utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' ||
+                  utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == '\t') &&
+                 (fits - 2 < start || sameFamily(fontOf[static_cast<std::size_t>(fits - 1)],
+                                                 fontOf[static_cast<std::size_t>(fits - 2)]))) {
         found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
         lineEnd = fits - 1;
         measured = widthTo(start, fits - 1);

@@ -264,6 +264,21 @@ NSAttributedString markedRightToLeftWords(int count, bool hebrew) {
   return text;
 }
 
+// `mark` (of the paragraph's direction), then `sequence` (code points, as
+// Unicode's test of the bidirectional algorithm gives them) repeated to
+// some 1,400 units: a paragraph of a few stretches, its seams among the
+// sequence's brackets, digits and controls.
+NSAttributedString repeatedSequence(const std::string& mark, const std::u32string& sequence) {
+  std::string once;
+  for (const char32_t point : sequence) {
+    char bytes[6];
+    once.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(point, bytes)));
+  }
+  std::string text = mark;
+  for (std::size_t length = 1; length < 1400; length += sequence.size()) text += once;
+  return NSAttributedString(text);
+}
+
 // Styled sentences in one long paragraph, spaced a few points apart.
 NSAttributedString spacedStyledParagraph() {
   NSMutableAttributedString text;
@@ -471,7 +486,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Right-to-left words whose marks are runs of their own, whose
         // stretches grow past a line.
         Page{"ArabicWordsWithStyledHarakat", markedRightToLeftWords(600, false), true},
-        Page{"HebrewWordsWithStyledPoints", markedRightToLeftWords(600, true), true}),
+        Page{"HebrewWordsWithStyledPoints", markedRightToLeftWords(600, true), true},
+        // Brackets paired as one layout pairs them where a stretch begins or
+        // ends among them: a pair that takes its direction from the letters
+        // before it, not from those it holds (so the letters before a
+        // stretch do not say how its first characters run); a pair cut by a
+        // stretch's end; pairs in isolates nested past the deepest.
+        Page{"BracketsThatTakeTheDirectionBeforeThem",
+             repeatedSequence("\u200E", U"()\u2680(\u05D0)"), true},
+        Page{"BracketPairsCutByAStretchsEnd",
+             repeatedSequence("\u200E", U"(\u05D0a\u05D1)\u05D2()"), true},
+        Page{"BracketsInIsolatesPastTheDeepest",
+             repeatedSequence("\u200F", U"\u2066))\u0661(\u0627)"), true},
+        // A digit after an embedding closes, where a stretch begins: it
+        // takes the direction of the higher of the levels on either side.
+        Page{"DigitsAfterClosedEmbeddings", repeatedSequence("\u200E", U"\u202Bx\u202C 1 "), true}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
@@ -630,24 +659,55 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
 }
 
 // What Pango shapes on its own in the text of `range`: its runs of
-// attributes, cut where a letter's direction differs from the last one's
-// (the texts below hold letters, marks of direction and marks alone).
+// attributes, cut where a letter's direction or script differs from the
+// last one's (the texts below hold letters, marks of direction and marks
+// alone).
 std::int64_t runsShapedApart(const NSAttributedString& text, NSRange range) {
   std::int64_t runs = 0;
   text.enumerateAttributes(range,
                            [&](const NSAttributedString::Attributes&, NSRange, bool&) { ++runs; });
   const std::u16string& units = text.utf16();
   int direction = -1;
+  GUnicodeScript script = G_UNICODE_SCRIPT_COMMON;
   for (std::int64_t at = range.location; at < range.upperBound(); ++at) {
     const char16_t unit = units[static_cast<std::size_t>(at)];
     const int own = unit == u'\u200F'                                     ? 1
                     : unit == u'\u200E' || (unit >= u'a' && unit <= u'z') ? 0
                                                                           : -1;
-    if (own < 0) continue;
-    if (direction >= 0 && own != direction) ++runs;
-    direction = own;
+    const GUnicodeScript ownScript = g_unichar_get_script(unit);
+    bool cut = false;
+    if (ownScript != G_UNICODE_SCRIPT_COMMON && ownScript != G_UNICODE_SCRIPT_INHERITED) {
+      cut = script != G_UNICODE_SCRIPT_COMMON && ownScript != script;
+      script = ownScript;
+    }
+    if (own >= 0) {
+      cut |= direction >= 0 && own != direction;
+      direction = own;
+    }
+    runs += cut;
   }
   return runs;
+}
+
+// `count` Latin and Greek letters by turns, in one run of attributes: a
+// word longer than a line, each of its letters of another script than the
+// one before it, which Pango shapes apart.
+NSAttributedString latinAndGreek(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i % 2 ? "\u03B1" : "x";
+  return NSAttributedString(text);
+}
+
+// `count` letters of `marks` accents each, acute and circumflex by turns,
+// all in one run of attributes, without spaces: lines thousands of
+// characters long of one run, which no break ends before the view's width.
+NSAttributedString markedLettersInOneRun(int count, int marks) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += "i";
+    for (int m = 0; m < marks; ++m) text += m % 2 ? "\u0302" : "\u0301";
+  }
+  return NSAttributedString(text);
 }
 
 // Whatever a line's breaks, a draw shapes no more for each line it shows
@@ -667,6 +727,12 @@ TEST(ParagraphsLayout, NoPieceHoldsMoreThanAFewStretches) {
     std::int64_t runs;  // the most one piece holds
   } cases[] = {
       {"letters of 44 styled marks each", accentedLetters(150, 0, 44), 3 * 128},
+      // Runs cut where the script changes count as runs: a stretch holds no
+      // more of them than of any other.
+      {"Latin and Greek letters by turns", latinAndGreek(6000), 128 + 1},
+      // A line of one run longer than a grown stretch ends where the grown
+      // stretch does.
+      {"letters of a hundred marks each in one run", markedLettersInOneRun(200, 100), 1},
       {"a letter before 6,000 marks of direction", letterBeforeDirectionMarks(6000), 128 + 1},
       {"a letter before every 1,024 marks of direction", letterBeforeDirectionMarks(6000, 1024),
        128 + 1},
@@ -756,4 +822,15 @@ TEST(ParagraphsLayout, WhiteSpaceAtALinesEndHangsPastThePage) {
       EXPECT_LE(page.size().width, natural);
     }
   }
+}
+
+TEST(ParagraphsLayout, EmojiWrappedAtSpacesAreAsHighAsInOneLayout) {
+  // Emoji between spaces, narrow enough that each line ends at a space
+  // drawn in another font than the emoji before it, which makes the line
+  // as high as both fonts together; then a paragraph right to left.
+  const NSAttributedString text(
+      "\U0001F469\U0001F3FD\u200D\U0001F4BB \U0001F1EC\U0001F1E7 "
+      "\u2764\uFE0F\n\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+  EXPECT_NEAR(ParagraphsLayout(text, wrappedAt(40)).size().height,
+              TextLayout(text, wrappedAt(40)).size().height, 0.01);
 }
