@@ -22,6 +22,7 @@
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/PangoSupport.h"
 #include "Platform/UI/Text/ParagraphsLayout.h"
+#include "Tests/Platform/UI/PixelsDrawn.h"
 
 namespace {
 
@@ -111,20 +112,10 @@ UniqueGObject<PangoLayout> pangoLayoutOf(const std::string& utf8) {
 template <typename Draw>
 std::string rowsDrawn(int rows, Draw draw) {
   constexpr int kBeside = 20;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kWidth) + 2 * kBeside, rows);
-  cairo_t* cr = cairo_create(surface);
-  {
-    CGContext context(cr);
+  return pixelsDrawn(static_cast<int>(kWidth) + 2 * kBeside, rows, [&](CGContext& context) {
     context.translateBy(kBeside, 0);
     draw(context);
-  }
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
-  std::string bytes(data, static_cast<std::size_t>(cairo_image_surface_get_stride(surface) * rows));
-  cairo_surface_destroy(surface);
-  return bytes;
+  });
 }
 
 // The pieces of the paragraph `utf8` come out as high as one layout of

@@ -15,6 +15,7 @@
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/ParagraphsLayout.h"
 #include "Platform/UI/Text/TextLayout.h"
+#include "Tests/Platform/UI/PixelsDrawn.h"
 
 namespace {
 
@@ -330,21 +331,12 @@ class ParagraphsLayoutTest : public ::testing::TestWithParam<Page> {};
 // ARGB bytes.
 template <typename Draw>
 std::string pictureOf(CGFloat top, CGFloat height, Draw draw) {
-  const int width = 300, rows = static_cast<int>(height);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, rows);
-  cairo_t* cr = cairo_create(surface);
-  {
-    CGContext context(cr);
+  const int width = 300;
+  return pixelsDrawn(width, static_cast<int>(height), [&](CGContext& context) {
     context.translateBy(0, -top);
     context.clip(CGRect{0, top, static_cast<CGFloat>(width), height});
     draw(context);
-  }
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
-  std::string bytes(data, static_cast<std::size_t>(cairo_image_surface_get_stride(surface) * rows));
-  cairo_surface_destroy(surface);
-  return bytes;
+  });
 }
 
 TEST_P(ParagraphsLayoutTest, ComesOutAsOneLayoutOfTheWhole) {
