@@ -23,8 +23,8 @@
 // single line of `x` and 32,000 pairs of direction marks measured by
 // `sizeThatFits`, the same in three lines, a summary card's three lines of
 // it and of `a` and `ש` by turns (64,000 characters), which Pango orders in
-// the square of their runs, took 2.2 s, 11 ms, 11 ms and (see the journal)
-// seconds laid out whole, beside 2-6 ms now at either length.
+// the square of their runs, took 2.2 s, 11 ms, 11 ms and 4.7 s laid out
+// whole at the first length, beside 0.4-6 ms now at either length.
 //   BM_FirstDrawOfLongText/<shape>/<times>
 // <times> multiplies the shape's length (1 and 4).
 #include <benchmark/benchmark.h>
