@@ -1723,7 +1723,7 @@ struct TextLayout::Impl {
                 : kPrefixFrom;
     at = std::max<std::int64_t>(at, 256);
     while (at < length) {
-      const std::optional<std::int64_t> cut = prefixCut(units, 0, at, true, style.direction);
+      const std::optional<std::int64_t> cut = prefixCut(units, 0, at, !single, style.direction);
       if (!cut || *cut >= length) return nullptr;
       auto impl = std::make_unique<Impl>(text.attributedSubstring(NSRange{0, *cut}), style);
       impl->source = text;
