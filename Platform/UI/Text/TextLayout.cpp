@@ -1769,6 +1769,8 @@ struct TextLayout::Impl {
       if (!cut || *cut >= length) break;
       NSAttributedString part = all.attributedSubstring(NSRange{start, *cut - start});
       if (onlyDirectionMarksFrom(all.utf16(), *cut)) return part;
+      // Unbounded, the line holds all of the rest.
+      if (style.width <= 0) break;
       const UniqueGObject<PangoLayout> measured =
           makeLayout(spacedOut(part), style, paragraph, 0, false, PANGO_ELLIPSIZE_NONE);
       if (logicalExtents(measured.get()).width >= 2 * style.width * PANGO_SCALE) return part;
