@@ -19,7 +19,12 @@
 // letters and stars 21 s, the spaces 104-186 ms, the card's word 15 s, its
 // link 1.2 s, the title 59 s and the sized label 1.7 s, beside 10-25, 31-83,
 // 5-25, 9-24, 9-24, 3-11 and 19-49 ms now, the same ratios at four times
-// the length.)
+// the length.) A label limited to lines lays out a prefix of its text: a
+// single line of `x` and 32,000 pairs of direction marks measured by
+// `sizeThatFits`, the same in three lines, a summary card's three lines of
+// it and of `a` and `ש` by turns (64,000 characters), which Pango orders in
+// the square of their runs, took 2.2 s, 11 ms, 11 ms and 4.7 s laid out
+// whole at the first length, beside 0.4-6 ms now at either length.
 //   BM_FirstDrawOfLongText/<shape>/<times>
 // <times> multiplies the shape's length (1 and 4).
 #include <benchmark/benchmark.h>
@@ -51,6 +56,9 @@ struct Shape {
   double ratioBudget;
   // Given as underlined attributed text.
   bool underlined = false;
+  // The label's line limit (a card's label shows all its lines, a sized one
+  // two), where another.
+  int lines = -1;
 };
 
 std::string repeated(const std::string& piece, std::int64_t count) {
@@ -126,6 +134,28 @@ const Shape kShapes[] = {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(16000 * times), 'a');
      },
      6},
+    // Limited to lines: laid out from a prefix of the text, within a few
+    // ms at any length.
+    {"sizedMarksOneLine", View::sizedLabel,
+     [](std::int64_t times, std::int64_t mark) {
+       return "x" + std::to_string(mark) + repeated("\u200e\u200f", 32000 * times);
+     },
+     0.6, false, 1},
+    {"sizedMarksThreeLines", View::sizedLabel,
+     [](std::int64_t times, std::int64_t mark) {
+       return "x" + std::to_string(mark) + repeated("\u200e\u200f", 32000 * times);
+     },
+     0.25, false, 3},
+    {"summaryCardMarks", View::label,
+     [](std::int64_t times, std::int64_t mark) {
+       return "x" + std::to_string(mark) + repeated("\u200e\u200f", 32000 * times);
+     },
+     0.05, false, 3},
+    {"summaryCardLettersByTurns", View::label,
+     [](std::int64_t times, std::int64_t mark) {
+       return std::to_string(mark) + repeated("a\u05e9", 32000 * times);
+     },
+     0.4, false, 3},
 };
 
 // An ordinary paragraph of `characters` characters, in five-letter words.
@@ -171,7 +201,7 @@ void BM_FirstDrawOfLongText(benchmark::State& state) {
     }
     const auto label = std::make_shared<UILabel>(CGRect{0, 0, 350, 300});
     label->setFont(font);
-    label->setNumberOfLines(shape.view == View::label ? 0 : 2);
+    label->setNumberOfLines(shape.lines >= 0 ? shape.lines : shape.view == View::label ? 0 : 2);
     label->setText(text);
     if (shape.view != View::label) {
       const CGSize fits = label->sizeThatFits({350, 10000});
@@ -211,7 +241,7 @@ void BM_FirstDrawOfLongText(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FirstDrawOfLongText)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 4}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {1, 4}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "Platform/UI/Text/TextLayout.h"
 
+#include <fribidi.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -1422,6 +1424,154 @@ void addSelectionRects(const Lines& lines, NSRange range, CGFloat x, CGFloat wid
   } while (pango_layout_iter_next_line(iter.get()));
 }
 
+// A label limited to some lines of a text longer than this lays out only a
+// prefix of it, long enough to tell those lines and where they are cut:
+// Pango shapes a text whole, and orders a line of text in both directions
+// in the square of its runs.
+constexpr std::int64_t kPrefixFrom = 2048;
+
+char32_t codePointIn(const std::u16string& units, std::int64_t at) {
+  const char16_t unit = units[static_cast<std::size_t>(at)];
+  if (unit >= 0xD800 && unit < 0xDC00 && static_cast<std::size_t>(at) + 1 < units.size()) {
+    const char16_t low = units[static_cast<std::size_t>(at) + 1];
+    if (low >= 0xDC00 && low < 0xE000) {
+      return 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
+    }
+  }
+  return unit;
+}
+
+std::int64_t unitsTaken(char32_t character) {
+  return character > 0xFFFF ? 2 : 1;
+}
+
+bool separatesParagraphs(char16_t unit) {
+  return unit == u'\n' || unit == u'\r' || unit == u'\u2029';
+}
+
+// The marks of a direction, which draw nothing, take no width and give no
+// break opportunity: a text that goes on in them alone shows as it would
+// without them.
+bool isDirectionMark(char16_t unit) {
+  return unit == u'\u200E' || unit == u'\u200F' || unit == u'\u061C';
+}
+
+bool onlyDirectionMarksFrom(const std::u16string& units, std::int64_t from) {
+  return std::all_of(units.begin() + from, units.end(), isDirectionMark);
+}
+
+// Where a prefix of `units` laid out from `from` on may end at or past `at`
+// and its characters still take the levels the whole text gives them: past
+// a letter of its paragraph's direction (every neutral and weak character
+// before it is then resolved from both sides as in the whole text, and all
+// that follows lies on the far side of it on the screen), and past the
+// close of every bracket opened before it that closes later in its
+// paragraph (a pair takes a direction of its own). Or at its paragraph's
+// end. `paragraphs`: whether line feeds end paragraphs (not in a line that
+// holds the rest of the text, in which they are spaces). None where the
+// text embeds, overrides or isolates a direction before the cut, or opens
+// more brackets than are paired.
+std::optional<std::int64_t> prefixCut(const std::u16string& units, std::int64_t from,
+                                      std::int64_t at, bool paragraphs,
+                                      TextLayout::Style::Direction direction) {
+  const auto length = static_cast<std::int64_t>(units.size());
+  if (at >= length) return length;
+  std::int64_t start = from;
+  if (paragraphs) {
+    for (std::int64_t i = at; i > from; --i) {
+      if (separatesParagraphs(units[static_cast<std::size_t>(i - 1)])) {
+        start = i;
+        break;
+      }
+    }
+  }
+  std::int64_t end = length;
+  if (paragraphs) {
+    for (std::int64_t i = at; i < length; ++i) {
+      if (separatesParagraphs(units[static_cast<std::size_t>(i)])) {
+        end = i;
+        break;
+      }
+    }
+  }
+  struct Opening {
+    FriBidiBracketType id;
+    std::int64_t at;
+  };
+  constexpr std::size_t kDeepestPairs = 63;
+  // Steps over the character at `i`: false where the text is one a prefix
+  // cannot be cut from.
+  const auto step = [&](std::int64_t& i, std::vector<Opening>& open, FriBidiCharType& type,
+                        std::int64_t* closed) {
+    const char32_t character = codePointIn(units, i);
+    const std::int64_t here = i;
+    i += unitsTaken(character);
+    type = fribidi_get_bidi_type(character);
+    if (FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)) return false;
+    if (type != FRIBIDI_TYPE_ON) return true;
+    const FriBidiBracketType bracket = fribidi_get_bracket(character);
+    if (bracket == FRIBIDI_NO_BRACKET) return true;
+    const FriBidiBracketType id = FRIBIDI_BRACKET_ID(bracket);
+    if (FRIBIDI_IS_BRACKET_OPEN(bracket)) {
+      if (open.size() == kDeepestPairs) return false;
+      open.push_back({id, here});
+      return true;
+    }
+    const auto match = std::find_if(open.rbegin(), open.rend(),
+                                    [id](const Opening& opening) { return opening.id == id; });
+    if (match != open.rend()) {
+      if (closed) *closed = std::max(*closed, match->at);
+      open.erase(std::prev(match.base()), open.end());
+    }
+    return true;
+  };
+  // The paragraph's direction: given, else its first letter's.
+  std::optional<bool> rightToLeft;
+  if (direction != TextLayout::Style::Direction::natural) {
+    rightToLeft = direction == TextLayout::Style::Direction::rightToLeft;
+  }
+  for (int round = 0; round < 8; ++round) {
+    std::vector<Opening> open;
+    FriBidiCharType type = 0;
+    std::int64_t i = start;
+    bool direct = !rightToLeft.has_value();
+    while (i < at) {
+      if (!step(i, open, type, nullptr)) return std::nullopt;
+      if (direct && FRIBIDI_IS_LETTER(type)) {
+        rightToLeft = FRIBIDI_IS_RTL(type);
+        direct = false;
+      }
+    }
+    std::int64_t cut = end;
+    while (i < end) {
+      if (!step(i, open, type, nullptr)) return std::nullopt;
+      if (!FRIBIDI_IS_LETTER(type)) continue;
+      if (!rightToLeft) rightToLeft = FRIBIDI_IS_RTL(type);
+      if (static_cast<bool>(FRIBIDI_IS_RTL(type)) == *rightToLeft) {
+        cut = i;
+        break;
+      }
+    }
+    // A bracket open at the cut that closes further on in the paragraph:
+    // the prefix goes on past its close. Those opened before the cut lie at
+    // the bottom of the brackets open.
+    std::int64_t closedFrom = -1;
+    for (std::int64_t j = cut; j < end && !open.empty() && open.front().at < cut;) {
+      std::int64_t closed = -1;
+      const std::int64_t here = j;
+      if (!step(j, open, type, &closed)) return std::nullopt;
+      if (closed >= 0 && closed < cut) {
+        closedFrom = here;
+        break;
+      }
+    }
+    if (closedFrom < 0) return cut;
+    at = closedFrom + 1;
+    if (at >= end) return end;
+  }
+  return std::nullopt;
+}
+
 // Drops one line break at the end, which would otherwise add an empty line.
 NSAttributedString withoutFinalBreak(NSAttributedString text) {
   const std::u16string& units = text.utf16();
@@ -1486,6 +1636,9 @@ struct TextLayout::Impl {
   UniqueGObject<PangoLayout> whole;
   std::shared_ptr<const BrokenLines> wholeBroken;
   std::vector<std::int64_t> lineStarts;
+  // Where `text` is a prefix of the text given, that text: another limit or
+  // width lays it out afresh.
+  std::optional<NSAttributedString> source;
 
   Impl(const NSAttributedString& text, const Style& style) : text(text), style(style) {
     paragraph.alignment = style.alignment;
@@ -1528,6 +1681,115 @@ struct TextLayout::Impl {
                      drawnFromGlyphs(text));
     }
     return {makeLayout(text, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE), {}};
+  }
+
+  // The text laid out in `style`: from a prefix of it where that comes out
+  // as the whole text would, else whole.
+  static std::unique_ptr<Impl> laidOut(const NSAttributedString& text, const Style& style) {
+    if (auto prefixed = fromPrefix(text, style)) return prefixed;
+    auto impl = std::make_unique<Impl>(text, style);
+    impl->layOut(impl->wholeLayout());
+    return impl;
+  }
+
+  // A text limited to some lines shown from its start (cut at the end of
+  // the last, or truncated there) shows the same lines laid out from a
+  // prefix that wraps into two lines more than those, cut where its
+  // characters take the levels they take in the whole text: the line after
+  // the last shown ends as it does in the whole text, and the last shown
+  // then starts where it does there (the rest it holds truncated is cut
+  // likewise, see `rest`). One line cut at the width shows the same from a
+  // prefix twice as wide. A text that goes on in direction marks alone
+  // shows as its prefix before them. The prefix starts at a guess of as
+  // many characters as the lines hold and grows fourfold while it falls
+  // short. None where the whole text is laid out: head and middle
+  // truncation show its end, and one line clipped is as wide as all of it.
+  static std::unique_ptr<Impl> fromPrefix(const NSAttributedString& text, const Style& style) {
+    const std::u16string& units = text.utf16();
+    const auto length = static_cast<std::int64_t>(units.size());
+    if (style.numberOfLines <= 0 || length <= kPrefixFrom) return nullptr;
+    Impl given(text.attributedSubstring(NSRange{0, std::min<std::int64_t>(length, 1)}), style);
+    const NSLineBreakMode mode = given.paragraph.lineBreakMode;
+    if (mode == NSLineBreakMode::byTruncatingHead || mode == NSLineBreakMode::byTruncatingMiddle) {
+      return nullptr;
+    }
+    const bool single = given.singleLine();
+    if (single && mode == NSLineBreakMode::byClipping) return nullptr;
+    const bool bounded = style.width > 0;
+    // Some 4 characters to an em across the lines, and two lines more.
+    const CGFloat em = std::max<CGFloat>(style.font.pointSize(), 1);
+    std::int64_t at =
+        bounded ? static_cast<std::int64_t>(style.width / em * 4) * (style.numberOfLines + 2)
+                : kPrefixFrom;
+    at = std::max<std::int64_t>(at, 256);
+    while (at < length) {
+      const std::optional<std::int64_t> cut = prefixCut(units, 0, at, !single, style.direction);
+      if (!cut || *cut >= length) return nullptr;
+      auto impl = std::make_unique<Impl>(text.attributedSubstring(NSRange{0, *cut}), style);
+      impl->source = text;
+      const bool marksAfter = onlyDirectionMarksFrom(units, *cut);
+      if (!bounded && !marksAfter) return nullptr;
+      Wrapped wrapped = impl->wholeLayout();
+      bool enough = marksAfter;
+      if (!enough && single) {
+        // One line: its first paragraph twice as wide as the line, or the
+        // rest it holds with the paragraphs after it, cut likewise.
+        PangoLayout* layout = wrapped.layout.get();
+        enough = pango_layout_get_line_count(layout) > 1 ||
+                 logicalExtents(layout).width >= 2 * style.width * PANGO_SCALE;
+      } else if (!enough) {
+        const std::size_t count =
+            wrapped.broken
+                ? wrapped.broken->lines.size()
+                : static_cast<std::size_t>(pango_layout_get_line_count(wrapped.layout.get()));
+        enough = count >= static_cast<std::size_t>(style.numberOfLines) + 2;
+      }
+      if (enough) {
+        impl->layOut(std::move(wrapped));
+        return impl;
+      }
+      at = *cut * 4;
+    }
+    return nullptr;
+  }
+
+  // The text the last line shown holds truncated, from `start` on: where
+  // the text laid out is a prefix, a prefix of the rest of the whole text,
+  // cut as `prefixCut` says and twice as wide as the line (the ellipsis
+  // then falls where it falls in all of it), or followed by direction marks
+  // alone.
+  NSAttributedString rest(std::int64_t start) const {
+    const NSAttributedString& all = source ? *source : text;
+    const auto length = all.length();
+    if (!source) return all.attributedSubstring(NSRange{start, length - start});
+    std::int64_t at = text.length();
+    for (;;) {
+      const std::optional<std::int64_t> cut =
+          prefixCut(all.utf16(), start, at, false, style.direction);
+      if (!cut || *cut >= length) break;
+      NSAttributedString part = all.attributedSubstring(NSRange{start, *cut - start});
+      if (onlyDirectionMarksFrom(all.utf16(), *cut)) return part;
+      // Unbounded, the line holds all of the rest.
+      if (style.width <= 0) break;
+      const UniqueGObject<PangoLayout> measured =
+          makeLayout(spacedOut(part), style, paragraph, 0, false, PANGO_ELLIPSIZE_NONE);
+      if (logicalExtents(measured.get()).width >= 2 * style.width * PANGO_SCALE) return part;
+      at = start + (*cut - start) * 4;
+    }
+    return all.attributedSubstring(NSRange{start, length - start});
+  }
+
+  // The text with its line breaks as spaces: one line holds it.
+  static NSAttributedString spacedOut(const NSAttributedString& text) {
+    NSMutableAttributedString spaced(text);
+    const std::u16string& units = text.utf16();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      if (units[i] == u'\n' || units[i] == u'\r' || units[i] == u'\u2028' ||
+          units[i] == u'\u2029') {
+        spaced.replaceCharacters(NSRange{static_cast<std::int64_t>(i), 1}, " ");
+      }
+    }
+    return NSAttributedString(spaced);
   }
 
   void layOut(Wrapped wrapped) {
@@ -1609,15 +1871,7 @@ struct TextLayout::Impl {
           withoutFinalBreak(text.attributedSubstring(NSRange{0, lastStart}));
       add(makeLayout(head, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE), 0);
     }
-    NSMutableAttributedString rest(
-        text.attributedSubstring(NSRange{lastStart, text.length() - lastStart}));
-    const std::u16string units = rest.utf16();
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      if (units[i] == u'\n' || units[i] == u'\r' || units[i] == u'\u2028' ||
-          units[i] == u'\u2029') {
-        rest.replaceCharacters(NSRange{static_cast<std::int64_t>(i), 1}, " ");
-      }
-    }
+    const NSAttributedString rest = spacedOut(this->rest(lastStart));
     add(makeLayout(rest, style, paragraph, style.width, false,
                    ellipsizeFor(paragraph.lineBreakMode)),
         paragraph.lineSpacing);
@@ -1675,10 +1929,9 @@ struct TextLayout::Impl {
   }
 };
 
-TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
-    : impl_(std::make_unique<Impl>(text, style)) {
+TextLayout::TextLayout(const NSAttributedString& text, const Style& style) {
   const TextLock textLock;
-  impl_->layOut(impl_->wholeLayout());
+  impl_ = Impl::laidOut(text, style);
 }
 
 TextLayout::TextLayout(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -1687,6 +1940,7 @@ TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
   const TextLock textLock;
   Style style = impl_->style;
   style.numberOfLines = numberOfLines;
+  if (impl_->source) return TextLayout(Impl::laidOut(*impl_->source, style));
   auto impl = std::make_unique<Impl>(impl_->text, style);
   // The wrap is the same unless one of the limits cuts a single line.
   const bool sameWrap = impl->wraps() == impl_->wraps() && !impl->singleLine();
@@ -1700,7 +1954,7 @@ TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
     impl->truncated = true;
     impl->cutAtLine(limit);
   } else {
-    impl->layOut(impl->wholeLayout());
+    impl = Impl::laidOut(impl_->text, style);
   }
   return TextLayout(std::move(impl));
 }
@@ -1712,8 +1966,8 @@ CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
   // Cut lines are laid out anew (the last holding the rest, truncated): in
   // one font, with no line height multiple, each line is as high as the
   // whole text's, and the lines before the last lie as they do in it.
-  const bool cut = (impl.whole || impl.wholeBroken) && impl.truncating() && limit > 0 &&
-                   limit < impl.lines && impl.wraps() && impl.pieces.size() == 1 &&
+  const bool cut = !impl.source && (impl.whole || impl.wholeBroken) && impl.truncating() &&
+                   limit > 0 && limit < impl.lines && impl.wraps() && impl.pieces.size() == 1 &&
                    impl.paragraph.lineHeightMultiple <= 0 && impl.oneFont();
   if (!cut) return withNumberOfLines(numberOfLines).size().height;
   if (const auto& broken = impl.wholeBroken) {
@@ -1740,13 +1994,15 @@ TextLayout TextLayout::wrappedTo(CGFloat width) const {
   const TextLock textLock;
   Style style = impl_->style;
   style.width = width;
+  if (impl_->source) return TextLayout(Impl::laidOut(*impl_->source, style));
   auto impl = std::make_unique<Impl>(impl_->text, style);
-  if (impl_->style.width <= 0 && impl_->whole && impl->wraps()) {
+  if (impl_->style.width <= 0 && impl_->whole && impl->wraps() &&
+      (style.numberOfLines <= 0 || impl->text.length() <= kPrefixFrom)) {
     impl->layOut(wrapped(impl_->whole.get(), static_cast<int>(std::lround(width * PANGO_SCALE)),
                          breaksAheadAllowed(impl->text, impl->paragraph),
                          drawnFromGlyphs(impl->text)));
   } else {
-    impl->layOut(impl->wholeLayout());
+    impl = Impl::laidOut(impl_->text, style);
   }
   return TextLayout(std::move(impl));
 }
@@ -1757,7 +2013,7 @@ std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
   Style same = impl.style;
   same.width = style.width;
   same.numberOfLines = style.numberOfLines;
-  if (!(same == style) || impl.truncated || impl.pieces.size() != 1 ||
+  if (!(same == style) || impl.source || impl.truncated || impl.pieces.size() != 1 ||
       impl.pieces.front().shownLines != 0) {
     return std::nullopt;
   }

@@ -1848,4 +1848,110 @@ TEST(TextLayoutTest, WhiteSpaceWiderThanWhatALineHasLeftHangsPastItsEnd) {
       std::ceil(TextLayout(NSAttributedString("Stand-up"), wrappedStyle(font, 350)).size().height));
 }
 
+TEST(TextLayoutTest, ALabelsLinesLaidOutFromAPrefixOfALongTextAreThoseOfTheWholeText) {
+  // A label limited to some lines of a long text lays out only a prefix of
+  // it; what it shows must be what the whole text's layout shows: lines,
+  // size, baselines, truncation and pixels, against the whole text cut to
+  // the limit (a layout of all its lines cut) or, one line truncated,
+  // Pango's own ellipsized line of it. The texts are long enough for the
+  // prefix: mixed directions in a word longer than a line, either way
+  // first; a text going on in direction marks; a bracket opened on the
+  // first line that closes far on (paired, it takes the direction inside
+  // it, unpaired that of its neighbours); a paragraph whose first letter
+  // comes late; runs in other colours and a bold face; emoji.
+  const auto repeated = [](const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string utf8;
+    bool attributed = false;
+  };
+  const Case cases[] = {
+      {"letters by turns", repeated("a\u05e9", 1600)},
+      {"right to left first", repeated("\u05e9a", 1600)},
+      {"marks", "x" + repeated("\u200e\u200f", 1600)},
+      {"words by turns", repeated("word \u05de\u05d9\u05dc\u05d4 ", 400)},
+      {"bracket", "x \u05e9 (" + repeated("123 ", 800) + "a) end " + repeated("more ", 10)},
+      {"late letter", repeated("1234 ", 700) + repeated("\u05e9\u05dc\u05d5\u05dd abc ", 40)},
+      {"runs", repeated("Call the client about \u05e9\u05dc\u05d5\u05dd today. ", 80), true},
+      {"emoji", "\U0001F469\u200D\U0001F469\u200D\U0001F467 " + repeated("a\U0001F600b ", 800)},
+  };
+  const UIFont font = UIFont::systemFont(16);
+  constexpr CGFloat kWidth = 200;
+  constexpr int kHeight = 90;
+  const auto pixels = [](const std::function<void(CGContext&)>& draw) {
+    UIGraphicsImageRendererFormat format;
+    format.scale = 1;
+    return UIGraphicsImageRenderer({kWidth, kHeight}, format)
+        .image([&](UIGraphicsImageRendererContext& context) { draw(context.cgContext()); })
+        ->bitmap()
+        ->pixels;
+  };
+  const CGRect rect{0, 0, kWidth, kHeight};
+  for (const Case& c : cases) {
+    NSMutableAttributedString text(NSAttributedString(c.utf8, {{Key::font, font}}));
+    ASSERT_GT(text.length(), 2048) << c.name;
+    if (c.attributed) {
+      for (std::int64_t at = 3; at + 5 < text.length(); at += 11) {
+        text.addAttribute(Key::foregroundColor, UIColor{0.8, 0.1, 0.2, 1}, {at, 5});
+      }
+      text.addAttribute(Key::font, UIFont::systemFont(16, UIFont::Weight::bold()), {40, 30});
+    }
+    for (const NSLineBreakMode mode :
+         {NSLineBreakMode::byTruncatingTail, NSLineBreakMode::byWordWrapping}) {
+      for (const int limit : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.name << ", " << limit << " lines, mode " << static_cast<int>(mode));
+        TextLayout::Style style;
+        style.font = font;
+        style.lineBreakMode = mode;
+        style.numberOfLines = limit;
+        style.width = kWidth;
+        const TextLayout label(text, style);
+        TextLayout::Style all = style;
+        all.numberOfLines = 0;
+        const TextLayout allLines(text, all);
+        const bool singleLine = limit == 1 && mode == NSLineBreakMode::byTruncatingTail;
+        if (!singleLine) {
+          const TextLayout whole = allLines.withNumberOfLines(limit);
+          EXPECT_EQ(label.lineCount(), whole.lineCount());
+          EXPECT_EQ(label.isTruncated(), whole.isTruncated());
+          EXPECT_EQ(label.size(), whole.size());
+          EXPECT_EQ(label.firstBaseline(), whole.firstBaseline());
+          EXPECT_EQ(label.lastBaseline(), whole.lastBaseline());
+          EXPECT_EQ(label.isRightToLeft(), whole.isRightToLeft());
+          EXPECT_EQ(pixels([&](CGContext& context) { label.draw(context, rect); }),
+                    pixels([&](CGContext& context) { whole.draw(context, rect); }));
+        } else if (!c.attributed) {
+          UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
+          pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
+          pango_layout_set_text(pango.get(), c.utf8.c_str(), static_cast<int>(c.utf8.size()));
+          pango_layout_set_width(pango.get(), static_cast<int>(kWidth * PANGO_SCALE));
+          pango_layout_set_ellipsize(pango.get(), PANGO_ELLIPSIZE_END);
+          PangoRectangle logical;
+          pango_layout_get_extents(pango.get(), nullptr, &logical);
+          EXPECT_EQ(label.lineCount(), 1);
+          EXPECT_EQ(label.isTruncated(), pango_layout_is_ellipsized(pango.get()) != 0);
+          EXPECT_EQ(label.size(), (CGSize{logical.width / double(PANGO_SCALE),
+                                          logical.height / double(PANGO_SCALE)}));
+          EXPECT_EQ(pixels([&](CGContext& context) { label.draw(context, rect); }),
+                    pixels([&](CGContext& context) {
+                      cairo_t* cr = context.cairo();
+                      cairo_set_source_rgb(cr, 0, 0, 0);
+                      cairo_move_to(cr, 0, 0);
+                      pango_cairo_show_layout(cr, pango.get());
+                    }));
+        }
+        // Another limit, and the height it comes to, as a fresh layout's.
+        const TextLayout more = label.withNumberOfLines(limit + 1);
+        EXPECT_EQ(more.lineCount(), allLines.withNumberOfLines(limit + 1).lineCount());
+        EXPECT_EQ(label.heightWithNumberOfLines(limit + 1), more.size().height);
+      }
+    }
+  }
+}
+
 }  // namespace
