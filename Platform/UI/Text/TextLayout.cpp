@@ -88,6 +88,10 @@ struct PresetBreaks {
   int hangsAtEnd = 0;
   // Whether any of the text runs right to left.
   bool rightToLeft = false;
+  // Known to run left to right at the first level throughout, as the
+  // lines of a text's unbounded layout asked about a few at a time do:
+  // their own layout need not be made to tell.
+  bool leftToRightOnly = false;
 };
 
 // Whether two fonts are of one family (bold and italic faces of one font
@@ -380,7 +384,7 @@ bool linesAsForetold(PangoLayout* layout, PangoLayout* natural, const PresetBrea
     const std::int64_t foretold = breaks.lineWidths[index++];
     if (widths && foretold <= G_MAXINT && logical.width != foretold) return false;
   }
-  if (leftToRightOnly(natural)) return leftToRightOnly(layout);
+  if (breaks.leftToRightOnly || leftToRightOnly(natural)) return leftToRightOnly(layout);
   const GSList* naturalLine = pango_layout_get_lines_readonly(natural);
   int naturalIndex = 0;
   index = 0;
@@ -506,8 +510,8 @@ UniqueGObject<PangoLayout> runningAs(PangoLayout* layout, PangoDirection directi
 // The copy of `natural` its lines are fed to: in the direction all its
 // paragraphs run where it finds them from their text and lines run right
 // to left.
-UniqueGObject<PangoLayout> feedable(PangoLayout* natural) {
-  if (!pango_layout_get_auto_dir(natural) || leftToRightOnly(natural)) {
+UniqueGObject<PangoLayout> feedable(PangoLayout* natural, bool knownLeftToRight) {
+  if (knownLeftToRight || !pango_layout_get_auto_dir(natural) || leftToRightOnly(natural)) {
     return UniqueGObject<PangoLayout>(pango_layout_copy(natural));
   }
   std::optional<PangoDirection> direction;
@@ -523,7 +527,7 @@ UniqueGObject<PangoLayout> feedable(PangoLayout* natural) {
 
 UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& breaks, int width) {
   const std::string utf8 = pango_layout_get_text(natural);
-  UniqueGObject<PangoLayout> copy = feedable(natural);
+  UniqueGObject<PangoLayout> copy = feedable(natural, breaks.leftToRightOnly);
   PangoAttrList* given = pango_layout_get_attributes(copy.get());
   // The text with its line feeds, made in one pass: inserted one by one, a
   // word broken into thousands of lines moved the rest of it for each.
@@ -674,6 +678,9 @@ struct BrokenLines {
     };
     within(breaks.bytes, part.bytes);
     within(breaks.inserted, part.inserted);
+    // Lines are left in the unbounded layout only where it runs left to
+    // right throughout.
+    part.leftToRightOnly = true;
     part.beyondPango = breaks.beyondPango;
     part.hangsAtEnd = breaks.hangsAtEnd;
     part.lineWidths.assign(breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(first),
