@@ -242,6 +242,14 @@ std::int64_t unitsOf(FriBidiChar character) {
   return character > 0xFFFF ? 2 : 1;
 }
 
+// Whether a character is of a script of its own: not common to scripts
+// (signs, digits, brackets, spaces), nor a mark taking its letter's.
+bool ownScript(FriBidiChar character) {
+  const GUnicodeScript script = g_unichar_get_script(character);
+  return script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED &&
+         script != G_UNICODE_SCRIPT_UNKNOWN;
+}
+
 // The bidirectional controls (embeddings, overrides, isolates) open at
 // each point of a paragraph, and the strong direction the text there goes
 // on from, walked once from its start as the algorithm walks it: a
@@ -273,6 +281,10 @@ class OpenControls {
                                          bool everyPastDeepest = false) {
     while (at_ < location) step();
     std::u16string opening;
+    // Not among controls open: an isolate of a letter there resolves, and
+    // draws, otherwise than the brackets and letters it stands before.
+    scriptedInOpening_ = 0;
+    isolatesScripts_ = open_.empty() && !pastDeepest();
     for (const Open& open : open_) {
       addBrackets(opening, open.outerBrackets, open.outerFull);
       opening += open.control;
@@ -298,6 +310,18 @@ class OpenControls {
         static_cast<std::size_t>(std::min<std::int64_t>(overflowIsolates_, closingIsolates + 1)),
         u'\u2066');
     addBrackets(opening, brackets_, bracketsFull_);
+    // Signs, digits and brackets a stretch begins with run in the script of
+    // the last letter before them in one layout of the whole, in the next
+    // letter's in the stretch alone: where the two differ, that letter.
+    if (location < to && scripted_ && !ownScript(codePointAt(units_, location))) {
+      std::int64_t next = location;
+      while (next < to && !ownScript(codePointAt(units_, next))) {
+        next += unitsOf(codePointAt(units_, next));
+      }
+      if (next == to || !sameScript(codePointAt(units_, next), scripted_)) {
+        addScript(opening, scripted_);
+      }
+    }
     // The last strong direction before it in its level's run, or where
     // none, the run's start's: that of the higher level on either side.
     const FriBidiCharType before =
@@ -327,6 +351,8 @@ class OpenControls {
     FriBidiChar character;
     std::int64_t at;
     int level;
+    // The last character of a script of its own before it (0: none).
+    FriBidiChar scripted;
   };
   // The most brackets the algorithm keeps open in a run: past them it
   // pairs no more.
@@ -352,9 +378,10 @@ class OpenControls {
   // Where more were open than the algorithm keeps, it pairs none after
   // them: more open brackets than it keeps, then, so that it pairs none in
   // the stretch either.
-  void addBrackets(std::u16string& opening, const std::vector<Bracket>& brackets, bool full) const {
+  void addBrackets(std::u16string& opening, const std::vector<Bracket>& brackets, bool full) {
     if (full) opening.append(kDeepestBrackets + 1, u'(');
     for (const Bracket& bracket : brackets) {
+      if (bracket.scripted) addScript(opening, bracket.scripted);
       const bool rightToLeft = levels_[static_cast<std::size_t>(bracket.at - start_)] % 2;
       const char16_t mark = rightToLeft ? u'\u200F' : u'\u200E';
       if (rightToLeft != (bracket.level % 2 == 1)) opening += mark;
@@ -366,6 +393,29 @@ class OpenControls {
       }
       opening += mark;
     }
+  }
+
+  static bool sameScript(FriBidiChar one, FriBidiChar other) {
+    return g_unichar_get_script(one) == g_unichar_get_script(other);
+  }
+
+  // The script that signs and brackets after it run in, Pango's script
+  // of them in one layout of the whole: a letter of it, where the opening
+  // does not run in it already, in an isolate of its own so that no level
+  // changes, and not joined to what follows.
+  void addScript(std::u16string& opening, FriBidiChar scripted) {
+    if (!isolatesScripts_ || (scriptedInOpening_ && sameScript(scriptedInOpening_, scripted))) {
+      return;
+    }
+    opening += u'\u2066';
+    if (scripted > 0xFFFF) {
+      opening += static_cast<char16_t>(0xD800 + ((scripted - 0x10000) >> 10));
+      opening += static_cast<char16_t>(0xDC00 + ((scripted - 0x10000) & 0x3FF));
+    } else {
+      opening += static_cast<char16_t>(scripted);
+    }
+    opening += u"\u2069\u200C";
+    scriptedInOpening_ = scripted;
   }
 
   // A bracket (kept by the algorithm, of no overridden direction) at the
@@ -381,7 +431,7 @@ class OpenControls {
         bracketsFull_ = true;
         brackets_.clear();
       } else {
-        brackets_.push_back({id, character, at, level_});
+        brackets_.push_back({id, character, at, level_, scripted_});
       }
       return;
     }
@@ -408,6 +458,7 @@ class OpenControls {
 
   void step() {
     const FriBidiChar character = codePointAt(units_, at_);
+    if (ownScript(character)) scripted_ = character;
     const std::int64_t here = at_;
     at_ += unitsOf(character);
     const FriBidiCharType type = fribidi_get_bidi_type(character);
@@ -533,6 +584,12 @@ class OpenControls {
   // at it.
   int lastLevel_;
   FriBidiCharType strong_;
+  // The last character of a script of its own before `at_` (none: 0).
+  FriBidiChar scripted_ = 0;
+  // The script the opening being made runs in, and whether it may take
+  // another.
+  FriBidiChar scriptedInOpening_ = 0;
+  bool isolatesScripts_ = false;
 };
 
 // The size of the font a stretch's opening controls and joiner are in.

@@ -42,7 +42,7 @@ constexpr CGFloat kWidth = 200;
 // Sequences written case by case whose pieces draw a glyph or a line a
 // fraction of a pixel from where one layout draws it, their levels and
 // lines the same: left open.
-constexpr int kDrawnApart[] = {179, 181, 254, 258, 293, 304};
+constexpr int kDrawnApart[] = {179, 181, 254, 293, 304};
 
 struct BidiSequence {
   int line;  // in the file, from 1
