@@ -672,24 +672,51 @@ std::vector<FriBidiLevel> resolvedLevels(const std::u16string& units, bool right
 // the innermost first, a mark of the direction the pair takes in the
 // whole paragraph (`levels`, from `start`), which a pair holding it
 // takes, and its closing bracket. Paired as the algorithm pairs them, at
-// most 63 open at once.
+// most 63 open at once. `scoped`: each pair in the isolate or embedding
+// it is opened in (a closing bracket past it pairs with none inside), and
+// those the stretch leaves open closed after the pairs inside them, so
+// that the pairs around them close at their own level.
 std::u16string closingBrackets(const std::u16string& units, std::int64_t from, std::int64_t to,
-                               const std::vector<FriBidiLevel>& levels, std::int64_t start) {
+                               const std::vector<FriBidiLevel>& levels, std::int64_t start,
+                               bool scoped = false) {
   struct Opening {
     FriBidiBracketType id;
     FriBidiChar character;
     std::int64_t at;
   };
+  struct Scope {
+    std::vector<Opening> open;
+    char16_t closer;  // the control that closes it (none: 0, the stretch's own)
+  };
   constexpr std::size_t kDeepestPairs = 63;
-  std::vector<Opening> open;
+  std::vector<Scope> scopes{{{}, 0}};
   for (std::int64_t at = from; at < to;) {
     const FriBidiChar character = codePointAt(units, at);
     const std::int64_t here = at;
     at += unitsOf(character);
-    if (fribidi_get_bidi_type(character) != FRIBIDI_TYPE_ON) continue;
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    if (scoped && type == FRIBIDI_TYPE_PDI) {
+      while (scopes.size() > 1 && scopes.back().closer != u'\u2069') scopes.pop_back();
+      if (scopes.size() > 1) {
+        scopes.pop_back();
+      } else {
+        scopes.back().open.clear();
+      }
+      continue;
+    }
+    if (scoped && type == FRIBIDI_TYPE_PDF) {
+      if (scopes.size() > 1 && scopes.back().closer == u'\u202C') scopes.pop_back();
+      continue;
+    }
+    if (scoped && (FRIBIDI_IS_ISOLATE(type) || FRIBIDI_IS_EXPLICIT(type))) {
+      scopes.push_back({{}, FRIBIDI_IS_ISOLATE(type) ? u'\u2069' : u'\u202C'});
+      continue;
+    }
+    if (type != FRIBIDI_TYPE_ON) continue;
     const FriBidiBracketType bracket = fribidi_get_bracket(character);
     if (bracket == FRIBIDI_NO_BRACKET) continue;
     const FriBidiBracketType id = FRIBIDI_BRACKET_ID(bracket);
+    std::vector<Opening>& open = scopes.back().open;
     if (FRIBIDI_IS_BRACKET_OPEN(bracket)) {
       if (open.size() == kDeepestPairs) break;
       open.push_back({id, character, here});
@@ -700,16 +727,19 @@ std::u16string closingBrackets(const std::u16string& units, std::int64_t from, s
     if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
   }
   std::u16string closing;
-  for (auto opening = open.rbegin(); opening != open.rend(); ++opening) {
-    closing += levels[static_cast<std::size_t>(opening->at - start)] % 2 ? u'\u200F' : u'\u200E';
-    FriBidiChar closer = opening->character;
-    fribidi_get_mirror_char(opening->character, &closer);
-    if (closer > 0xFFFF) {
-      closing += static_cast<char16_t>(0xD800 + ((closer - 0x10000) >> 10));
-      closing += static_cast<char16_t>(0xDC00 + ((closer - 0x10000) & 0x3FF));
-    } else {
-      closing += static_cast<char16_t>(closer);
+  for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
+    for (auto opening = scope->open.rbegin(); opening != scope->open.rend(); ++opening) {
+      closing += levels[static_cast<std::size_t>(opening->at - start)] % 2 ? u'\u200F' : u'\u200E';
+      FriBidiChar closer = opening->character;
+      fribidi_get_mirror_char(opening->character, &closer);
+      if (closer > 0xFFFF) {
+        closing += static_cast<char16_t>(0xD800 + ((closer - 0x10000) >> 10));
+        closing += static_cast<char16_t>(0xDC00 + ((closer - 0x10000) & 0x3FF));
+      } else {
+        closing += static_cast<char16_t>(closer);
+      }
     }
+    if (scope->closer) closing += scope->closer;
   }
   return closing;
 }
@@ -853,14 +883,20 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       std::u16string before = std::move(opening);
       const std::u16string closers =
           to < end ? closingBrackets(units, from, to, levels, start) : std::u16string();
+      // Those, and the isolates and embeddings it leaves open, each closed
+      // after the brackets inside it: computed where asked for.
+      std::optional<std::u16string> scopedClosers;
       // What the stretch is closed with, in its order: the brackets it
-      // leaves open, then a mark of the direction after it (none: 0).
+      // leaves open (1; 2: with the isolates and embeddings around them),
+      // then a mark of the direction after it (none: 0).
       struct Closing {
-        bool brackets = false;
+        int brackets = 0;
         char16_t mark = 0;
       };
       const auto closed = [&](const Closing& closing) {
-        std::u16string after = closing.brackets ? closers : std::u16string();
+        std::u16string after = closing.brackets == 1   ? closers
+                               : closing.brackets == 2 ? *scopedClosers
+                                                       : std::u16string();
         if (closing.mark) after += closing.mark;
         return after;
       };
@@ -898,8 +934,14 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           }
         }
       }
-      for (const bool brackets : {false, true}) {
-        if (to == end || (brackets && closers.empty())) break;
+      for (const int brackets : {0, 1, 2}) {
+        if (to == end || furthest == to - from) break;
+        if (brackets == 2) {
+          scopedClosers = closingBrackets(units, from, to, levels, start, true);
+          if (*scopedClosers == closers) break;
+        } else if (brackets == 1 && closers.empty()) {
+          continue;
+        }
         for (const char16_t after : {char16_t{0}, u'\u200E', u'\u200F'}) {
           if (furthest == to - from) break;
           if (!brackets && !after) continue;
