@@ -242,6 +242,14 @@ std::int64_t unitsOf(FriBidiChar character) {
   return character > 0xFFFF ? 2 : 1;
 }
 
+// Whether a character is of a script of its own: not common to scripts
+// (signs, digits, brackets, spaces), nor a mark taking its letter's.
+bool ownScript(FriBidiChar character) {
+  const GUnicodeScript script = g_unichar_get_script(character);
+  return script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED &&
+         script != G_UNICODE_SCRIPT_UNKNOWN;
+}
+
 // The bidirectional controls (embeddings, overrides, isolates) open at
 // each point of a paragraph, and the strong direction the text there goes
 // on from, walked once from its start as the algorithm walks it: a
@@ -273,6 +281,10 @@ class OpenControls {
                                          bool everyPastDeepest = false) {
     while (at_ < location) step();
     std::u16string opening;
+    // Not among controls open: an isolate of a letter there resolves, and
+    // draws, otherwise than the brackets and letters it stands before.
+    scriptedInOpening_ = 0;
+    isolatesScripts_ = open_.empty() && !pastDeepest();
     for (const Open& open : open_) {
       addBrackets(opening, open.outerBrackets, open.outerFull);
       opening += open.control;
@@ -298,6 +310,18 @@ class OpenControls {
         static_cast<std::size_t>(std::min<std::int64_t>(overflowIsolates_, closingIsolates + 1)),
         u'\u2066');
     addBrackets(opening, brackets_, bracketsFull_);
+    // Signs, digits and brackets a stretch begins with run in the script of
+    // the last letter before them in one layout of the whole, in the next
+    // letter's in the stretch alone: where the two differ, that letter.
+    if (location < to && scripted_ && !ownScript(codePointAt(units_, location))) {
+      std::int64_t next = location;
+      while (next < to && !ownScript(codePointAt(units_, next))) {
+        next += unitsOf(codePointAt(units_, next));
+      }
+      if (next == to || !sameScript(codePointAt(units_, next), scripted_)) {
+        addScript(opening, scripted_);
+      }
+    }
     // The last strong direction before it in its level's run, or where
     // none, the run's start's: that of the higher level on either side.
     const FriBidiCharType before =
@@ -327,6 +351,8 @@ class OpenControls {
     FriBidiChar character;
     std::int64_t at;
     int level;
+    // The last character of a script of its own before it (0: none).
+    FriBidiChar scripted;
   };
   // The most brackets the algorithm keeps open in a run: past them it
   // pairs no more.
@@ -352,9 +378,10 @@ class OpenControls {
   // Where more were open than the algorithm keeps, it pairs none after
   // them: more open brackets than it keeps, then, so that it pairs none in
   // the stretch either.
-  void addBrackets(std::u16string& opening, const std::vector<Bracket>& brackets, bool full) const {
+  void addBrackets(std::u16string& opening, const std::vector<Bracket>& brackets, bool full) {
     if (full) opening.append(kDeepestBrackets + 1, u'(');
     for (const Bracket& bracket : brackets) {
+      if (bracket.scripted) addScript(opening, bracket.scripted);
       const bool rightToLeft = levels_[static_cast<std::size_t>(bracket.at - start_)] % 2;
       const char16_t mark = rightToLeft ? u'\u200F' : u'\u200E';
       if (rightToLeft != (bracket.level % 2 == 1)) opening += mark;
@@ -366,6 +393,29 @@ class OpenControls {
       }
       opening += mark;
     }
+  }
+
+  static bool sameScript(FriBidiChar one, FriBidiChar other) {
+    return g_unichar_get_script(one) == g_unichar_get_script(other);
+  }
+
+  // The script that signs and brackets after it run in, Pango's script
+  // of them in one layout of the whole: a letter of it, where the opening
+  // does not run in it already, in an isolate of its own so that no level
+  // changes, and not joined to what follows.
+  void addScript(std::u16string& opening, FriBidiChar scripted) {
+    if (!isolatesScripts_ || (scriptedInOpening_ && sameScript(scriptedInOpening_, scripted))) {
+      return;
+    }
+    opening += u'\u2066';
+    if (scripted > 0xFFFF) {
+      opening += static_cast<char16_t>(0xD800 + ((scripted - 0x10000) >> 10));
+      opening += static_cast<char16_t>(0xDC00 + ((scripted - 0x10000) & 0x3FF));
+    } else {
+      opening += static_cast<char16_t>(scripted);
+    }
+    opening += u"\u2069\u200C";
+    scriptedInOpening_ = scripted;
   }
 
   // A bracket (kept by the algorithm, of no overridden direction) at the
@@ -381,7 +431,7 @@ class OpenControls {
         bracketsFull_ = true;
         brackets_.clear();
       } else {
-        brackets_.push_back({id, character, at, level_});
+        brackets_.push_back({id, character, at, level_, scripted_});
       }
       return;
     }
@@ -408,6 +458,7 @@ class OpenControls {
 
   void step() {
     const FriBidiChar character = codePointAt(units_, at_);
+    if (ownScript(character)) scripted_ = character;
     const std::int64_t here = at_;
     at_ += unitsOf(character);
     const FriBidiCharType type = fribidi_get_bidi_type(character);
@@ -533,6 +584,12 @@ class OpenControls {
   // at it.
   int lastLevel_;
   FriBidiCharType strong_;
+  // The last character of a script of its own before `at_` (none: 0).
+  FriBidiChar scripted_ = 0;
+  // The script the opening being made runs in, and whether it may take
+  // another.
+  FriBidiChar scriptedInOpening_ = 0;
+  bool isolatesScripts_ = false;
 };
 
 // The size of the font a stretch's opening controls and joiner are in.
@@ -615,24 +672,51 @@ std::vector<FriBidiLevel> resolvedLevels(const std::u16string& units, bool right
 // the innermost first, a mark of the direction the pair takes in the
 // whole paragraph (`levels`, from `start`), which a pair holding it
 // takes, and its closing bracket. Paired as the algorithm pairs them, at
-// most 63 open at once.
+// most 63 open at once. `scoped`: each pair in the isolate or embedding
+// it is opened in (a closing bracket past it pairs with none inside), and
+// those the stretch leaves open closed after the pairs inside them, so
+// that the pairs around them close at their own level.
 std::u16string closingBrackets(const std::u16string& units, std::int64_t from, std::int64_t to,
-                               const std::vector<FriBidiLevel>& levels, std::int64_t start) {
+                               const std::vector<FriBidiLevel>& levels, std::int64_t start,
+                               bool scoped = false) {
   struct Opening {
     FriBidiBracketType id;
     FriBidiChar character;
     std::int64_t at;
   };
+  struct Scope {
+    std::vector<Opening> open;
+    char16_t closer;  // the control that closes it (none: 0, the stretch's own)
+  };
   constexpr std::size_t kDeepestPairs = 63;
-  std::vector<Opening> open;
+  std::vector<Scope> scopes{{{}, 0}};
   for (std::int64_t at = from; at < to;) {
     const FriBidiChar character = codePointAt(units, at);
     const std::int64_t here = at;
     at += unitsOf(character);
-    if (fribidi_get_bidi_type(character) != FRIBIDI_TYPE_ON) continue;
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    if (scoped && type == FRIBIDI_TYPE_PDI) {
+      while (scopes.size() > 1 && scopes.back().closer != u'\u2069') scopes.pop_back();
+      if (scopes.size() > 1) {
+        scopes.pop_back();
+      } else {
+        scopes.back().open.clear();
+      }
+      continue;
+    }
+    if (scoped && type == FRIBIDI_TYPE_PDF) {
+      if (scopes.size() > 1 && scopes.back().closer == u'\u202C') scopes.pop_back();
+      continue;
+    }
+    if (scoped && (FRIBIDI_IS_ISOLATE(type) || FRIBIDI_IS_EXPLICIT(type))) {
+      scopes.push_back({{}, FRIBIDI_IS_ISOLATE(type) ? u'\u2069' : u'\u202C'});
+      continue;
+    }
+    if (type != FRIBIDI_TYPE_ON) continue;
     const FriBidiBracketType bracket = fribidi_get_bracket(character);
     if (bracket == FRIBIDI_NO_BRACKET) continue;
     const FriBidiBracketType id = FRIBIDI_BRACKET_ID(bracket);
+    std::vector<Opening>& open = scopes.back().open;
     if (FRIBIDI_IS_BRACKET_OPEN(bracket)) {
       if (open.size() == kDeepestPairs) break;
       open.push_back({id, character, here});
@@ -643,16 +727,19 @@ std::u16string closingBrackets(const std::u16string& units, std::int64_t from, s
     if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
   }
   std::u16string closing;
-  for (auto opening = open.rbegin(); opening != open.rend(); ++opening) {
-    closing += levels[static_cast<std::size_t>(opening->at - start)] % 2 ? u'\u200F' : u'\u200E';
-    FriBidiChar closer = opening->character;
-    fribidi_get_mirror_char(opening->character, &closer);
-    if (closer > 0xFFFF) {
-      closing += static_cast<char16_t>(0xD800 + ((closer - 0x10000) >> 10));
-      closing += static_cast<char16_t>(0xDC00 + ((closer - 0x10000) & 0x3FF));
-    } else {
-      closing += static_cast<char16_t>(closer);
+  for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
+    for (auto opening = scope->open.rbegin(); opening != scope->open.rend(); ++opening) {
+      closing += levels[static_cast<std::size_t>(opening->at - start)] % 2 ? u'\u200F' : u'\u200E';
+      FriBidiChar closer = opening->character;
+      fribidi_get_mirror_char(opening->character, &closer);
+      if (closer > 0xFFFF) {
+        closing += static_cast<char16_t>(0xD800 + ((closer - 0x10000) >> 10));
+        closing += static_cast<char16_t>(0xDC00 + ((closer - 0x10000) & 0x3FF));
+      } else {
+        closing += static_cast<char16_t>(closer);
+      }
     }
+    if (scope->closer) closing += scope->closer;
   }
   return closing;
 }
@@ -796,14 +883,20 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       std::u16string before = std::move(opening);
       const std::u16string closers =
           to < end ? closingBrackets(units, from, to, levels, start) : std::u16string();
+      // Those, and the isolates and embeddings it leaves open, each closed
+      // after the brackets inside it: computed where asked for.
+      std::optional<std::u16string> scopedClosers;
       // What the stretch is closed with, in its order: the brackets it
-      // leaves open, then a mark of the direction after it (none: 0).
+      // leaves open (1; 2: with the isolates and embeddings around them),
+      // then a mark of the direction after it (none: 0).
       struct Closing {
-        bool brackets = false;
+        int brackets = 0;
         char16_t mark = 0;
       };
       const auto closed = [&](const Closing& closing) {
-        std::u16string after = closing.brackets ? closers : std::u16string();
+        std::u16string after = closing.brackets == 1   ? closers
+                               : closing.brackets == 2 ? *scopedClosers
+                                                       : std::u16string();
         if (closing.mark) after += closing.mark;
         return after;
       };
@@ -841,8 +934,14 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           }
         }
       }
-      for (const bool brackets : {false, true}) {
-        if (to == end || (brackets && closers.empty())) break;
+      for (const int brackets : {0, 1, 2}) {
+        if (to == end || furthest == to - from) break;
+        if (brackets == 2) {
+          scopedClosers = closingBrackets(units, from, to, levels, start, true);
+          if (*scopedClosers == closers) break;
+        } else if (brackets == 1 && closers.empty()) {
+          continue;
+        }
         for (const char16_t after : {char16_t{0}, u'\u200E', u'\u200F'}) {
           if (furthest == to - from) break;
           if (!brackets && !after) continue;

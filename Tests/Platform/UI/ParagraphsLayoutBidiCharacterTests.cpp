@@ -39,10 +39,18 @@ constexpr int kShares = 8;
 constexpr std::int64_t kParagraphUnits = 1400;
 constexpr CGFloat kWidth = 200;
 
-// Sequences written case by case whose pieces draw a glyph or a line a
-// fraction of a pixel from where one layout draws it, their levels and
-// lines the same: left open.
-constexpr int kDrawnApart[] = {179, 181, 254, 258, 293, 304};
+// Sequences written case by case whose pieces draw a glyph or a line
+// apart from where one layout draws it, their levels and lines the same:
+// left open, as the text layout a piece is drawn by draws them so. 179
+// (right to left) and 181 (left to right): a line that begins with a sign
+// ("!") before a bracket and letters of another script than the one
+// before the sign. Its lines broken ahead of Pango, each ends in a line
+// feed, and Pango finds a line's scripts afresh after one: the sign runs
+// in the script of the letters after it rather than of those before, and
+// is shaped a fraction of a pixel apart. 254, of tabs: in every piece
+// past the first, every line's glyphs after its first tab are drawn
+// apart, not yet tracked down.
+constexpr int kDrawnApart[] = {179, 181, 254};
 
 struct BidiSequence {
   int line;  // in the file, from 1
@@ -164,10 +172,12 @@ TEST_P(ParagraphsLayoutBidiCharacterTest, EachSequenceComesOutAsOneLayout) {
 // wrong, at the width where they did: brackets that take the direction of
 // the letters before them, not of those they hold (the letters before a
 // seam do not say how the characters after it run); a pair cut by a
-// stretch's end; brackets in isolates nested past the deepest.
+// stretch's end; brackets in isolates nested past the deepest; brackets
+// open at a seam that run in the script of the letters before them, not
+// of those after (shaped otherwise, a glyph drawn a fraction apart).
 TEST(ParagraphsLayoutBidiCharacterTest, BracketsAtSeamsComeOutAsOneLayout) {
   for (const char* paragraph : {"\u200E()\u2680(\u05D0)", "\u200E(\u05D0a\u05D1)\u05D2()",
-                                "\u200F\u2066))\u0661(\u0627)"}) {
+                                "\u200F\u2066))\u0661(\u0627)", "\u200Ea(\u05D0[\u05D1]!)b"}) {
     const std::string once = paragraph + 3;
     std::string utf8 = std::string(paragraph, 3);
     while (utf16FromUTF8(utf8).size() < static_cast<std::size_t>(kParagraphUnits)) utf8 += once;
