@@ -242,6 +242,39 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       if (stop > begin && !attrs[stop - 1].is_white) lastVisible = stop;
     };
     int wordStart = begin, wordEnd = begin;
+    // The script of the last letter before each character of the line and
+    // of the first from it on, signs, digits, spaces and marks passed over.
+    // Pango runs such characters in the script of the letter before them,
+    // but at a line's start (after a line feed) in that of the letter after
+    // them: a line that would begin with them between letters of two
+    // scripts is shaped otherwise than where Pango wraps it.
+    const auto ownScript = [&](int character) {
+      const GUnicodeScript script =
+          g_unichar_get_script(g_utf8_get_char(utf8 + byteOf[static_cast<std::size_t>(character)]));
+      return script == G_UNICODE_SCRIPT_COMMON || script == G_UNICODE_SCRIPT_INHERITED ||
+                     script == G_UNICODE_SCRIPT_UNKNOWN
+                 ? std::optional<GUnicodeScript>()
+                 : std::optional<GUnicodeScript>(script);
+    };
+    std::vector<std::optional<GUnicodeScript>> scriptBefore(static_cast<std::size_t>(end - begin) +
+                                                            1);
+    std::vector<std::optional<GUnicodeScript>> scriptFrom(scriptBefore.size());
+    std::vector<bool> withoutScript(scriptBefore.size(), false);
+    for (int i = begin; i < end; ++i) {
+      const auto k = static_cast<std::size_t>(i - begin);
+      const std::optional<GUnicodeScript> own = ownScript(i);
+      withoutScript[k] = !own;
+      scriptBefore[k + 1] = own ? own : scriptBefore[k];
+    }
+    for (int i = end - 1; i >= begin; --i) {
+      const auto k = static_cast<std::size_t>(i - begin);
+      scriptFrom[k] = withoutScript[k] ? scriptFrom[k + 1] : ownScript(i);
+    }
+    const auto scriptsSplitAt = [&](int at) {
+      const auto k = static_cast<std::size_t>(at - begin);
+      return withoutScript[k] && scriptBefore[k] && scriptFrom[k] &&
+             *scriptBefore[k] != *scriptFrom[k];
+    };
     for (int start = begin;;) {
       int fits = -1;
       lastVisible = start;
@@ -278,6 +311,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
             while (wordEnd < end && !attrs[wordEnd].is_line_break) ++wordEnd;
           }
           found.beyondPango = std::max(found.beyondPango, wordEnd - wordStart);
+          if (scriptsSplitAt(fits)) return std::nullopt;
           start = fits;
           continue;
         }
@@ -320,6 +354,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                              byteOf[static_cast<std::size_t>(lineEnd)], naturalLine});
       found.lineWidths.push_back(measured);
+      if (scriptsSplitAt(fits)) return std::nullopt;
       start = fits;
     }
   }

@@ -41,16 +41,9 @@ constexpr CGFloat kWidth = 200;
 
 // Sequences written case by case whose pieces draw a glyph or a line
 // apart from where one layout draws it, their levels and lines the same:
-// left open, as the text layout a piece is drawn by draws them so. 179
-// (right to left) and 181 (left to right): a line that begins with a sign
-// ("!") before a bracket and letters of another script than the one
-// before the sign. Its lines broken ahead of Pango, each ends in a line
-// feed, and Pango finds a line's scripts afresh after one: the sign runs
-// in the script of the letters after it rather than of those before, and
-// is shaped a fraction of a pixel apart. 254, of tabs: in every piece
-// past the first, every line's glyphs after its first tab are drawn
-// apart, not yet tracked down.
-constexpr int kDrawnApart[] = {179, 181, 254};
+// left open. 254, of tabs: in every piece past the first, every line's
+// glyphs after its first tab are drawn apart, not yet tracked down.
+constexpr int kDrawnApart[] = {254};
 
 struct BidiSequence {
   int line;  // in the file, from 1
