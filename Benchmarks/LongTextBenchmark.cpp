@@ -25,6 +25,11 @@
 // it and of `a` and `ש` by turns (64,000 characters), which Pango orders in
 // the square of their runs, took 2.2 s, 11 ms, 11 ms and 4.7 s laid out
 // whole at the first length, beside 0.4-6 ms now at either length.
+// Each row's budget is about twice its ratio read in a whole run of
+// scripts/bench.sh on processors 10 and 11, a label's at four times the
+// length a budget of its own (its draw stays as its lines do while the
+// peer grows); those of the card's word and link, whose peers take about
+// a millisecond, have room for the 4-19 and 9-37 they read in slow spells.
 //   BM_FirstDrawOfLongText/<shape>/<times>
 // <times> multiplies the shape's length (1 and 4).
 #include <benchmark/benchmark.h>
@@ -32,6 +37,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,8 +58,10 @@ struct Shape {
   View view;
   // The text, told apart from the others by `mark`, `times` as long.
   std::string (*text)(std::int64_t times, std::int64_t mark);
-  // Of the draw's time to the peer's.
-  double ratioBudget;
+  // Of the draw's time to the peer's, at the length given and at four
+  // times it (where the peer grows with the text and a label's draw, of
+  // the lines it shows, does not).
+  std::array<double, 2> ratioBudgets;
   // Given as underlined attributed text.
   bool underlined = false;
   // The label's line limit (a card's label shows all its lines, a sized one
@@ -73,89 +81,113 @@ std::string tenWords(std::int64_t mark) {
 }
 
 const Shape kShapes[] = {
-    {"word", View::textView,
+    {"word",
+     View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(16000 * times), 'a');
      },
-     3},
-    {"letterAndStar", View::textView,
+     {3, 3}},
+    {"letterAndStar",
+     View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + repeated("a\u2605", 32000 * times);
      },
-     2.5},
-    {"spacesAfterTab", View::textView,
+     {2.5, 2.5}},
+    {"spacesAfterTab",
+     View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return tenWords(mark) + "\t" + std::string(static_cast<std::size_t>(16384 * times), ' ');
      },
-     2.5},
-    {"spacesAfterDoubleSpaces", View::textView,
+     {2.5, 2.5}},
+    {"spacesAfterDoubleSpaces",
+     View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return "Call" + std::to_string(mark) +
               "  the  client  back  about  the  invoices  and  agree" +
               std::string(static_cast<std::size_t>(16384 * times), ' ');
      },
-     1.5},
-    {"spacesUnderlined", View::textView,
+     {1.5, 1.5}},
+    {"spacesUnderlined",
+     View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return tenWords(mark) + std::string(static_cast<std::size_t>(16384 * times), ' ');
      },
-     2.5, true},
-    {"spacesAfterLongLink", View::textView,
+     {2.5, 2.5},
+     true},
+    {"spacesAfterLongLink",
+     View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return tenWords(mark) + " https://jobs.example.com/apply?token=" + repeated("k3J9x", 24) +
               std::string(static_cast<std::size_t>(16384 * times), ' ');
      },
-     1.5},
-    {"spacesAfterHebrew", View::textView,
+     {1.5, 1.5}},
+    {"spacesAfterHebrew",
+     View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + repeated(" \u05e9\u05dc\u05d5\u05dd", 12) +
               std::string(static_cast<std::size_t>(16384 * times), ' ');
      },
-     2.5},
-    {"cardWord", View::label,
+     {2.5, 2.5}},
+    {"cardWord",
+     View::label,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(4000 * times), 'a');
      },
-     25},
-    {"cardLink", View::label,
+     {25, 8}},
+    {"cardLink",
+     View::label,
      [](std::int64_t times, std::int64_t mark) {
        return "See https://jobs.example.com/apply?token=" + std::to_string(mark) +
               repeated("Zq7wP2xR9kLm4vTn8bYc", 99 * times) + " today";
      },
-     50},
-    {"cardTitleSpaces", View::label,
+     {50, 20}},
+    {"cardTitleSpaces",
+     View::label,
      [](std::int64_t times, std::int64_t mark) {
        return "Stand-up" + std::to_string(mark) + "\t" +
               std::string(static_cast<std::size_t>(16000 * times), ' ');
      },
-     1.5},
-    {"sizedWord", View::sizedLabel,
+     {1.5, 1.5}},
+    {"sizedWord",
+     View::sizedLabel,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(16000 * times), 'a');
      },
-     6},
+     {0.4, 0.15}},
     // Limited to lines: laid out from a prefix of the text, within a few
     // ms at any length.
-    {"sizedMarksOneLine", View::sizedLabel,
+    {"sizedMarksOneLine",
+     View::sizedLabel,
      [](std::int64_t times, std::int64_t mark) {
        return "x" + std::to_string(mark) + repeated("\u200e\u200f", 32000 * times);
      },
-     0.6, false, 1},
-    {"sizedMarksThreeLines", View::sizedLabel,
+     {0.6, 0.2},
+     false,
+     1},
+    {"sizedMarksThreeLines",
+     View::sizedLabel,
      [](std::int64_t times, std::int64_t mark) {
        return "x" + std::to_string(mark) + repeated("\u200e\u200f", 32000 * times);
      },
-     0.25, false, 3},
-    {"summaryCardMarks", View::label,
+     {0.25, 0.1},
+     false,
+     3},
+    {"summaryCardMarks",
+     View::label,
      [](std::int64_t times, std::int64_t mark) {
        return "x" + std::to_string(mark) + repeated("\u200e\u200f", 32000 * times);
      },
-     0.05, false, 3},
-    {"summaryCardLettersByTurns", View::label,
+     {0.05, 0.02},
+     false,
+     3},
+    {"summaryCardLettersByTurns",
+     View::label,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + repeated("a\u05e9", 32000 * times);
      },
-     0.4, false, 3},
+     {0.4, 0.15},
+     false,
+     3},
 };
 
 // An ordinary paragraph of `characters` characters, in five-letter words.
@@ -234,7 +266,8 @@ void BM_FirstDrawOfLongText(benchmark::State& state) {
   };
   // Made once untimed: the first text of a thread makes its font map.
   own();
-  timedInTurnWithPeer(state, "draw", own, "pangoParagraph", peer, shape.ratioBudget);
+  timedInTurnWithPeer(state, "draw", own, "pangoParagraph", peer,
+                      shape.ratioBudgets[times == 1 ? 0 : 1]);
   state.SetLabel(shape.name);
 }
 
