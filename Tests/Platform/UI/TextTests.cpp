@@ -818,6 +818,20 @@ TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
   }
 }
 
+// Pango's own wrap of `utf8` at `width` in `font`, as TextLayout gives
+// Pango its text: no hyphen added where a word breaks.
+UniqueGObject<PangoLayout> pangosWrap(const std::string& utf8, const UIFont& font, int width) {
+  UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
+  pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
+  pango_layout_set_text(pango.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  const UniquePangoAttrList noHyphens(pango_attr_list_new());
+  pango_attr_list_insert(noHyphens.get(), pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(pango.get(), noHyphens.get());
+  pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_width(pango.get(), width * PANGO_SCALE);
+  return pango;
+}
+
 TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
   // Wrapped text is broken ahead of Pango where it can be; whatever the
   // text, it must come out as Pango's own wrapping lays it out (the same
@@ -873,15 +887,8 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
           const TextLayout fromUnbounded =
               TextLayout(NSAttributedString(utf8), unbounded).wrappedTo(width);
 
-          UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
-          pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
-          pango_layout_set_text(pango.get(), utf8.c_str(), static_cast<int>(utf8.size()));
-          const UniquePangoAttrList noHyphens(pango_attr_list_new());
-          pango_attr_list_insert(noHyphens.get(), pango_attr_insert_hyphens_new(FALSE));
-          pango_layout_set_attributes(pango.get(), noHyphens.get());
+          UniqueGObject<PangoLayout> pango = pangosWrap(utf8, font, width);
           pango_layout_set_alignment(pango.get(), pangoAlignment);
-          pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
-          pango_layout_set_width(pango.get(), width * PANGO_SCALE);
           PangoRectangle logical;
           pango_layout_get_extents(pango.get(), nullptr, &logical);
 
@@ -1616,20 +1623,6 @@ TEST(TextLayoutTest, LinesPastAnIntOfPangoUnitsMeasureWhatTheyHold) {
   EXPECT_EQ(many.lineCount(), few.lineCount());
   EXPECT_GT(few.lineCount(), 1);
   EXPECT_EQ(many.size().width, few.size().width + 19'000 * space);
-}
-
-// Pango's own wrap of `utf8` at `width` in `font`, as TextLayout gives
-// Pango its text: no hyphen added where a word breaks.
-UniqueGObject<PangoLayout> pangosWrap(const std::string& utf8, const UIFont& font, int width) {
-  UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
-  pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
-  pango_layout_set_text(pango.get(), utf8.c_str(), static_cast<int>(utf8.size()));
-  const UniquePangoAttrList noHyphens(pango_attr_list_new());
-  pango_attr_list_insert(noHyphens.get(), pango_attr_insert_hyphens_new(FALSE));
-  pango_layout_set_attributes(pango.get(), noHyphens.get());
-  pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_width(pango.get(), width * PANGO_SCALE);
-  return pango;
 }
 
 TextLayout::Style wrappedStyle(const UIFont& font, CGFloat width) {
