@@ -80,8 +80,16 @@ void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* targ
     painted_.wait(lock, [this] { return !pending_; });
     paintedSoFar_.waitedMilliseconds +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ++paintedSoFar_.handedOver;
     done = std::move(paintedRecording_);
+  }
+  // The frame painted last is let go of before the next is handed over:
+  // letting go of a recording with glyphs takes the text lock, which the
+  // next frame's painting holds, so the main thread would otherwise wait
+  // for that painting (and for ever where the painting waits for it).
+  letGo(std::move(done));
+  {
+    std::unique_lock lock(mutex_);
+    ++paintedSoFar_.handedOver;
     pending_ = std::move(recording);
     target_ = target;
     region_ = std::move(region);
@@ -89,7 +97,6 @@ void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* targ
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
   handedOver_.notify_one();
-  letGo(std::move(done));
 }
 
 void FrameRasterizer::finish() {
